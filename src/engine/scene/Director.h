@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+
+namespace drova {
+
+/// How one scene gives way to the next.
+///
+/// Both scenes run while it lasts and input is off. At its end the old one leaves the stage and the new one
+/// hears onEnterTransitionDidFinish.
+struct Transition {
+    enum class Kind { Cut, Fade, Tiles };
+
+    /// To black in the first half, out of it in the second.
+    static constexpr Transition fade(float seconds) { return {Kind::Fade, seconds}; }
+
+    /// The old scene breaks into tiles that shrink away over the new one.
+    static constexpr Transition tiles(float seconds) { return {Kind::Tiles, seconds}; }
+
+    Kind kind = Kind::Cut;
+    float seconds = 0;
+};
+
+/// Runs the scenes. A frame is: actions, updates, timers, a change of scene if one is due, drawing.
+class Director {
+public:
+    /// The window shows all of this area, scaled by one factor, between borders if need be.
+    void setDesignResolution(Size size);
+    Size getWinSize() const;
+
+    void setWindowTitle(std::string_view title);
+    void setAnimationInterval(float seconds);
+
+    /// Takes effect once the frame's call-backs have run. Of several requests the last one holds.
+    void replaceScene(ScenePtr scene, Transition transition = {});
+
+    /// During a transition, the scene that is leaving.
+    Scene* getRunningScene() const;
+    bool isFading() const;
+
+    /// Holds actions, updates and timers. Drawing and input go on.
+    void pause();
+    void resume();
+    bool isPaused() const;
+
+    /// Stops and restarts the frames themselves. The first frame after a restart has no time step.
+    void stopAnimation();
+    void startAnimation();
+
+    /// Ends the main loop after this frame or event; the running scene leaves the stage.
+    void end();
+    bool hasEnded() const;
+};
+
+} // namespace drova

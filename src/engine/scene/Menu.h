@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/draw/SpriteFrame.h"
+#include "engine/scene/Node.h"
+
+namespace drova {
+
+/// A button: a picture at rest and another while it is held. It is anchored at its centre.
+class MenuItem : public Node {
+public:
+    using Handler = std::function<void(MenuItem& sender)>;
+
+    static std::shared_ptr<MenuItem> fromFrames(std::string_view normal, std::string_view selected,
+                                                Handler handler);
+    static std::shared_ptr<MenuItem> fromFiles(std::string_view normal, std::string_view selected,
+                                               Handler handler);
+
+    void setNormalFrame(std::string_view frameName);
+    void setSelectedFrame(std::string_view frameName);
+
+    void describe(NodeDescription& description) const override;
+};
+
+/// Takes the touches that begin on one of its shown buttons, and fires the button under the finger as it
+/// lifts.
+class Menu : public Node {
+public:
+    /// It stands at its parent's origin; its buttons are its children.
+    static std::shared_ptr<Menu> create();
+};
+
+} // namespace drova

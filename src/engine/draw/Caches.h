@@ -7,9 +7,14 @@
 
 namespace drova {
 
+class Files;
+class Renderer;
+
 /// The pictures in memory, by file name.
 class TextureCache {
 public:
+    TextureCache(Renderer& renderer, const Files& files);
+
     /// Never null: a missing or damaged file is reported and gives an empty texture.
     std::shared_ptr<Texture> load(std::string_view file);
 
@@ -23,6 +28,8 @@ public:
 /// The frames of the registered sheets, by name. The sheet registered last wins a name.
 class FrameCache {
 public:
+    FrameCache(TextureCache& textures, const Files& files);
+
     void addSheet(std::string_view frameList, std::string_view textureFile);
 
     /// Takes the texture that the frame list names, from the list's own folder.

@@ -4,6 +4,8 @@
 
 namespace drova {
 
+class Renderer;
+
 /// How one scene gives way to the next.
 ///
 /// Both scenes run while it lasts and input is off. At its end the old one leaves the stage and the new one
@@ -24,6 +26,9 @@ struct Transition {
 /// Runs the scenes. A frame is: actions, updates, timers, a change of scene if one is due, drawing.
 class Director {
 public:
+    explicit Director(Renderer& renderer);
+    ~Director();
+
     /// The window shows all of this area, scaled by one factor, between borders if need be.
     void setDesignResolution(Size size);
     Size getWinSize() const;
@@ -50,6 +55,28 @@ public:
     /// Ends the main loop after this frame or event; the running scene leaves the stage.
     void end();
     bool hasEnded() const;
+
+    // For the host
+
+    /// Does nothing while the animation is stopped or once the loop has ended.
+    void runFrame(float seconds);
+
+    /// Draws the present state and shows it in the window, without a time step.
+    void draw();
+
+    bool isAnimating() const;
+    float getAnimationInterval() const;
+
+    void touchDown(Point location);
+    void touchMove(Point location);
+    void touchUp(Point location);
+    void cancelTouch();
+    void keyDown(Key key);
+    void keyUp(Key key);
+
+    /// The running and the incoming scene leave the stage and are destroyed. Call it while the other
+    /// services are still there; calling it again does nothing.
+    void shutDown();
 };
 
 } // namespace drova

@@ -1,0 +1,31 @@
+# The packer, and the target `assets`, which packs content/ into the build folder.
+find_file(DROVA_TYPEFACE Vollkorn-ExtraBold.ttf PATHS /usr/share/fonts/truetype/vollkorn REQUIRED)
+set(DROVA_ASSETS ${PROJECT_BINARY_DIR}/assets CACHE INTERNAL "The packed files")
+
+drova_module(pack USES
+    PkgConfig::SVG PkgConfig::SHAPING PkgConfig::WEBP PkgConfig::PNG PkgConfig::JPEG PkgConfig::SNDFILE
+    PkgConfig::XML PkgConfig::JSON Threads::Threads)
+target_compile_definitions(drova_pack PRIVATE DROVA_TYPEFACE="${DROVA_TYPEFACE}")
+
+add_executable(drova-pack pack/main.cpp)
+target_link_libraries(drova-pack PRIVATE CLI11::CLI11)
+if(DROVA_SANITIZE)
+    # The tests use the sanitized packer. The build packs with a plain copy, which is many times faster.
+    get_target_property(sources drova_pack SOURCES)
+    target_sources(drova-pack PRIVATE ${sources})
+    target_include_directories(drova-pack PRIVATE $<TARGET_PROPERTY:drova_pack,INCLUDE_DIRECTORIES>)
+    target_compile_definitions(drova-pack PRIVATE $<TARGET_PROPERTY:drova_pack,COMPILE_DEFINITIONS>)
+    get_target_property(libraries drova_pack LINK_LIBRARIES)
+    target_link_libraries(drova-pack PRIVATE ${libraries})
+    target_compile_options(drova-pack PRIVATE -O2 -fno-sanitize=all)
+    target_link_options(drova-pack PRIVATE -fno-sanitize=all)
+else()
+    target_link_libraries(drova-pack PRIVATE drova_pack)
+endif()
+
+# The packer knows best what has changed, so it is asked on every build.
+add_custom_target(assets ALL
+    COMMAND drova-pack ${PROJECT_SOURCE_DIR}/content ${DROVA_ASSETS}
+    COMMENT "Packing content"
+    USES_TERMINAL)
+install(DIRECTORY ${DROVA_ASSETS} DESTINATION ${CMAKE_INSTALL_DATADIR}/drova)

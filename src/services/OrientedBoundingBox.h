@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+
+#include "engine/scene/Node.h"
+
+namespace drova {
+
+/// A node's rectangle as it lies on the screen, turned and scaled.
+class OrientedBoundingBox {
+public:
+    void Init(const Node& node);
+
+    /// False when one of this box's two axes separates it from the other. Two boxes overlap when this holds
+    /// both ways round. A box without area overlaps nothing.
+    bool IsOverlapsTo(const OrientedBoundingBox& other) const;
+
+private:
+    /// The edges, each divided by its squared length, so that the box spans origin to origin + 1 along it.
+    std::array<Point, 2> axis_;
+    std::array<Point, 4> corner_;
+    std::array<float, 2> origin_{};
+    bool hasArea_ = false;
+};
+
+} // namespace drova

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace drova {
 
@@ -17,6 +18,9 @@ using TextTable = std::map<std::string, std::string, std::less<>>;
 /// names allowed are those inside the writable folder.
 class Files {
 public:
+    /// Makes the writable folder if it can. What is later written there reports its own failure.
+    Files(const std::filesystem::path& writableFolder, std::vector<std::filesystem::path> assetFolders);
+
     /// Ends with a separator.
     const std::string& writablePath() const;
 
@@ -28,6 +32,10 @@ public:
 
     /// The plain values of a property list's top dictionary, as texts. Empty, and reported, when unreadable.
     TextTable readDictionary(std::string_view name) const;
+
+private:
+    std::string writablePath_;
+    std::vector<std::filesystem::path> assetFolders_;
 };
 
 } // namespace drova

@@ -7,6 +7,9 @@ namespace drova {
 namespace detail {
 /// Has the engine call this when it shuts down, after the last scene has gone.
 void atEngineShutdown(void (*cleanUp)());
+
+/// Makes those calls, the latest first, and forgets them.
+void runShutdownCalls();
 } // namespace detail
 
 /// The one T of a launch: made on first use, and gone with the engine so that the next launch starts clean.

@@ -1,13 +1,24 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/StoreFile.h"
 
 namespace drova {
 
 /// The settings that outlast a run. A key that is unset, or holds another type, reads as the fallback.
 class Store {
 public:
+    /// Reads the whole file; from then on reads come from memory. With no file, nothing outlasts the run.
+    explicit Store(const std::optional<std::filesystem::path>& file);
+
+    /// Null when the key is unset.
+    const Setting* find(std::string_view key) const;
+    void set(std::string_view key, Setting value);
+
     int getInteger(std::string_view key, int fallback = 0) const;
     bool getBool(std::string_view key, bool fallback = false) const;
     float getFloat(std::string_view key, float fallback = 0) const;
@@ -21,7 +32,17 @@ public:
     void setString(std::string_view key, std::string_view value);
 
     /// Writes all that was set since the last flush, as one step that a crash cannot split.
+    /// When the disk refuses, that is said once and the next flush tries again.
     void flush();
+
+private:
+    template <class T>
+    const T* findAs(std::string_view key) const;
+
+    std::optional<StoreFile> file_;
+    Settings saved_;
+    Settings unsaved_;
+    bool failureReported_ = false;
 };
 
 } // namespace drova

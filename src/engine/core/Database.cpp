@@ -1,0 +1,44 @@
+#include "engine/core/Database.h"
+
+#include <sqlite3.h>
+
+namespace drova {
+
+Database::Database(const std::string& name, int openFlags) : connection_(nullptr, &sqlite3_close_v2) {
+    constexpr int kWaitForOtherWriterMs = 2000;
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open_v2(name.c_str(), &connection, openFlags, nullptr);
+    connection_.reset(connection);
+    check(result);
+    sqlite3_busy_timeout(connection, kWaitForOtherWriterMs);
+}
+
+void Database::execute(const char* sql) const {
+    check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
+}
+
+Database::Statement Database::prepare(const char* sql) const {
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
+    return {statement, &sqlite3_finalize};
+}
+
+bool Database::step(const Statement& statement) const {
+    if (sqlite3_step(statement.get()) == SQLITE_ROW) {
+        return true;
+    }
+    check(sqlite3_reset(statement.get()));
+    return false;
+}
+
+void Database::leaveUntouchedOnClose() const {
+    sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+void Database::check(int result) const {
+    if (result != SQLITE_OK) {
+        throw Error(result, sqlite3_errmsg(connection_.get()));
+    }
+}
+
+} // namespace drova

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace drova {
+
+/// A connection to an SQLite file, for the settings store. Every failure is thrown as a Database::Error.
+class Database {
+public:
+    struct Error : std::runtime_error {
+        Error(int resultCode, const std::string& message) : std::runtime_error(message), code(resultCode) {}
+        int code;
+    };
+
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    Database(const std::string& name, int openFlags);
+
+    void execute(const char* sql) const;
+    Statement prepare(const char* sql) const;
+
+    /// True when it gave a row. At its end a statement is ready to run again.
+    bool step(const Statement& statement) const;
+
+    /// Closing would otherwise fold the write-ahead log into the file.
+    void leaveUntouchedOnClose() const;
+
+private:
+    void check(int result) const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+};
+
+} // namespace drova

@@ -1,0 +1,32 @@
+#include "app/ScreenTable.h"
+
+#include "app/GameModule.h"
+#include "arcade/ArcadeAchivementScene.h"
+#include "classic/ClassicHelpScene.h"
+#include "classic/ClassicLevelScene.h"
+#include "classic/ClassicWorldSelectScene.h"
+#include "frontend/AchivementScene.h"
+#include "frontend/MenuScene.h"
+#include "frontend/Screens.h"
+#include "puzzle/LevelScene.h"
+#include "puzzle/WorldSelectScene.h"
+
+namespace drova {
+
+void fillScreenTable() {
+    Screens::add(ScreenId::Menu, MenuScene::scene);
+    Screens::add(ScreenId::Statistics, AchivementScene::scene);
+    Screens::add(ScreenId::Help, ClassicHelpScene::scene);
+
+    Screens::add(ScreenId::ClassicSeasons, ClassicWorldSelectScene::scene);
+    Screens::add(ScreenId::ClassicLevels, ClassicLevelScene::scene);
+
+    Screens::add(ScreenId::PuzzleSeasons, WorldSelectScene::scene);
+    Screens::add(ScreenId::PuzzleLevels, LevelScene::scene);
+
+    Screens::add(ScreenId::ArcadeRecords, ArcadeAchivementScene::scene);
+
+    Screens::setShutDown(GameModule::end);
+}
+
+} // namespace drova

@@ -39,11 +39,10 @@ public:
     const std::filesystem::path& content() const { return content_; }
     const Values& palette() const { return palette_; }
     const Typeface& typeface() const { return typeface_; }
+    std::filesystem::path paletteFile() const { return content_ / "palette"; }
     static std::filesystem::path typefaceFile();
 
 private:
-    std::filesystem::path paletteFile() const { return content_ / "palette"; }
-
     std::filesystem::path content_;
     Values palette_;
     Typeface typeface_;

@@ -4,6 +4,9 @@
 
 #include "pack/PictureJobs.h"
 #include "pack/Runner.h"
+#include "pack/play/Marble.h"
+#include "pack/play/ParticleJobs.h"
+#include "pack/sound/SoundJobs.h"
 
 namespace {
 
@@ -11,8 +14,11 @@ using namespace drova::pack;
 
 int pack(const Folders& folders, unsigned threads) {
     Studio studio(folders.content);
+    studio.addPainter("marble", prepareMarble);
 
     std::vector<Job> jobs;
+    addSoundJobs(folders, jobs);
+    addParticleJobs(folders, studio, jobs);
     addPictureJobs(folders, studio, jobs);
 
     const RunSettings settings{folders.assets.string() + ".ledger", "/proc/self/exe", threads};

@@ -15,7 +15,7 @@ constexpr int kConcertPitch = 69;
 constexpr double kConcertFrequency = 440;
 constexpr double kVibratoOnset = 0.4;
 
-/// The level of a sound that swells, fades, and is damped once the note is let go.
+// The level of a sound that swells, fades, and is damped once the note is let go.
 class Envelope {
 public:
     Envelope(double attack, double fade, double held, double release)
@@ -45,7 +45,7 @@ private:
     double level_ = 1;
 };
 
-/// The note's frequency at each sample, in turns per sample.
+// The note's frequency at each sample, in turns per sample.
 std::vector<double> pitchCurve(const Instrument& instrument, int pitch, double seconds) {
     std::vector<double> curve(static_cast<size_t>(seconds * kSampleRate) + 1);
     for (size_t i = 0; i < curve.size(); ++i) {
@@ -70,7 +70,7 @@ void addPartial(const Partial& partial, Envelope envelope, const std::vector<dou
     }
 }
 
-/// White noise through a state-variable band-pass filter that follows the note's pitch.
+// White noise through a state-variable band-pass filter that follows the note's pitch.
 void addNoise(const NoiseBand& noise, Envelope envelope, const std::vector<double>& curve,
               std::minstd_rand& random, std::vector<float>& note) {
     double band = 0;

@@ -17,7 +17,7 @@ size_t samplesIn(double seconds) {
     return static_cast<size_t>(std::lround(seconds * kSampleRate));
 }
 
-/// The hall's echo: eight delay lines of unrelated lengths that feed one another and lose treble as they go.
+// The hall's echo: eight delay lines of unrelated lengths that feed one another and lose treble as they go.
 class Hall {
 public:
     Hall() {
@@ -117,7 +117,7 @@ void wrapTail(size_t length, Recording& mix) {
     mix.resize(length);
 }
 
-/// An effect holds one of the mixer's channels for as long as it lasts, so its silence is cut off.
+// An effect holds one of the mixer's channels for as long as it lasts, so its silence is cut off.
 void trimTail(Recording& mix) {
     const float threshold = peakOf(mix) * kTailThreshold;
     while (levelOf(mix.back()) < threshold) {

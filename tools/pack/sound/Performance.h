@@ -13,8 +13,8 @@ struct StereoSample {
 
 using Recording = std::vector<StereoSample>;
 
-/// Plays a score in the observatory's hall and brings it to the score's peak level. A score that makes no
-/// sound gives an empty recording.
+// Plays a score in the observatory's hall and brings it to the score's peak level. A score that makes no
+// sound gives an empty recording.
 Recording perform(const Score& score);
 
 } // namespace drova::pack

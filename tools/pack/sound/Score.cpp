@@ -1,15 +1,15 @@
 #include "pack/sound/Score.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <sstream>
 #include <stdexcept>
 
+#include "pack/Files.h"
 #include "pack/Job.h"
+#include "pack/Values.h"
 
 namespace drova::pack {
 namespace {
@@ -26,27 +26,19 @@ void require(bool condition, const std::string& complaint) {
     }
 }
 
-double number(const std::string& word) {
-    double value = 0;
-    const char* end = word.data() + word.size();
-    require(!word.empty() && std::from_chars(word.data(), end, value).ptr == end,
-            "'" + word + "' is not a number");
-    return value;
-}
-
 double positive(const std::string& word) {
-    const double value = number(word);
+    const double value = parseNumber(word);
     require(value > 0, "'" + word + "' must be more than 0");
     return value;
 }
 
-/// "a:b" as "a" and "b". Without the mark, the second is empty.
+// "a:b" as "a" and "b". Without the mark, the second is empty.
 std::pair<std::string, std::string> cut(const std::string& word, char mark) {
     const size_t at = word.find(mark);
     return {word.substr(0, at), at == std::string::npos ? "" : word.substr(at + 1)};
 }
 
-/// The pitch of "c4", "f#5" or "bb2".
+// The pitch of "c4", "f#5" or "bb2".
 int namedPitch(const std::string& name) {
     const size_t step = std::string_view("c d ef g a b").find(name[0]);
     const bool altered = name.size() == 3 && (name[1] == '#' || name[1] == 'b');
@@ -66,7 +58,7 @@ bool isWhole(double value) {
     return std::abs(value - std::round(value)) < kBeatTolerance;
 }
 
-/// Reads statements: a keyword and its words, carried on by the lines that are indented under it.
+// Reads statements: a keyword and its words, carried on by the lines that are indented under it.
 class ScoreReader {
 public:
     void read(const std::filesystem::path& file) {
@@ -83,10 +75,7 @@ public:
 
 private:
     static std::map<int, Words> statementsOf(const std::filesystem::path& file) {
-        std::ifstream stream(file);
-        if (!stream) {
-            throw SourceError(file, "cannot be read");
-        }
+        std::istringstream stream(readFile(file));
         std::map<int, Words> statements;
         std::string text;
         for (int line = 1; std::getline(stream, text); ++line) {
@@ -100,7 +89,7 @@ private:
         return statements;
     }
 
-    /// Calls `use(setting, value)` for each "setting=value" and returns the other words.
+    // Calls `use(setting, value)` for each "setting=value" and returns the other words.
     template <class Use>
     static Words takeSettings(const Words& words, Use use) {
         Words others;
@@ -144,9 +133,10 @@ private:
             const auto [second, afterSecond] = cut(afterFirst, ',');
             const auto [third, fourth] = cut(afterSecond, ',');
             if (setting == "sine") {
-                made.partials.push_back({positive(first), number(second), number(third)});
+                made.partials.push_back({positive(first), parseNumber(second), parseNumber(third)});
             } else if (setting == "noise") {
-                made.noises.push_back({positive(first), number(second), number(third), positive(fourth)});
+                made.noises.push_back(
+                    {positive(first), parseNumber(second), parseNumber(third), positive(fourth)});
             } else if (setting == "attack") {
                 made.attack = positive(value);
             } else if (setting == "release") {
@@ -154,11 +144,11 @@ private:
             } else if (setting == "bloom") {
                 made.bloom = positive(value);
             } else if (setting == "bend") {
-                made.bend = number(first);
+                made.bend = parseNumber(first);
                 made.bendTime = positive(second);
             } else if (setting == "vibrato") {
                 made.vibratoRate = positive(first);
-                made.vibratoDepth = number(second);
+                made.vibratoDepth = parseNumber(second);
             } else {
                 return false;
             }
@@ -175,9 +165,9 @@ private:
         harmony_.clear();
         const Words flags = takeSettings(words, [&](const std::string& setting, const std::string& value) {
             if (setting == "peak") {
-                score.peak = number(value);
+                score.peak = parseNumber(value);
             } else if (setting == "room") {
-                score.room = number(value);
+                score.room = parseNumber(value);
             } else if (setting == "tempo") {
                 beatSeconds_ = 60 / positive(value);
             } else if (setting == "bar") {
@@ -199,9 +189,9 @@ private:
             if (setting == "gain") {
                 voice.gain = positive(value);
             } else if (setting == "pan") {
-                voice.pan = number(value);
+                voice.pan = parseNumber(value);
             } else if (setting == "shift") {
-                shift = static_cast<int>(number(value));
+                shift = static_cast<int>(parseNumber(value));
             } else {
                 return false;
             }
@@ -213,14 +203,14 @@ private:
         score.voices.push_back(std::move(voice));
     }
 
-    /// Returns the number of beats that the line lasts.
+    // Returns the number of beats that the line lasts.
     double writeNotes(const Words& line, int shift, std::vector<Note>& notes) const {
         double beat = 0;
         double length = 1;
         for (const std::string& word : line) {
             if (word == "|") {
                 require(barBeats_ > 0 && isWhole(beat / barBeats_),
-                        "the bar line after beat " + std::to_string(beat) + " is out of step");
+                        "the bar line after beat " + formatNumber(beat) + " is out of step");
                 continue;
             }
             auto [names, newLength] = cut(word, ':');
@@ -236,7 +226,7 @@ private:
         return beat;
     }
 
-    /// A digit stands for that note, from the bottom, of the bar's chord.
+    // A digit stands for that note, from the bottom, of the bar's chord.
     int pitchAt(const std::string& name, double beat) const {
         if (name.size() != 1 || !std::isdigit(name[0])) {
             return namedPitch(name);
@@ -249,7 +239,7 @@ private:
         return harmony_[bar][degree];
     }
 
-    /// Players lean on the first beat of a bar and go lightly between beats.
+    // Players lean on the first beat of a bar and go lightly between beats.
     double strengthAt(double beat) const {
         if (barBeats_ == 0 || isWhole(beat / barBeats_)) {
             return 1;
@@ -257,7 +247,7 @@ private:
         return isWhole(beat) ? kOnBeatStrength : kOffBeatStrength;
     }
 
-    /// Spells out phrases and repeats ("word*4").
+    // Spells out phrases and repeats ("word*4").
     Words expand(const Words& words) const {
         Words spelt;
         for (const std::string& word : words) {

@@ -38,7 +38,7 @@ void encode(const std::filesystem::path& file, int format, double compression, c
     }
 }
 
-/// libsndfile draws an Ogg stream's serial number at random; this puts a fixed one on every page.
+// libsndfile draws an Ogg stream's serial number at random; this puts a fixed one on every page.
 void fixSerialNumber(const std::filesystem::path& file) {
     constexpr int kSerialOffset = 14;
     constexpr std::string_view kSerial = "Drov";

@@ -6,7 +6,7 @@
 
 namespace drova::pack {
 
-/// Writes Ogg Vorbis or MP3, as the file's name says. The same recording always gives the same bytes.
+// Writes Ogg Vorbis or MP3, as the file's name says. The same recording always gives the same bytes.
 void writeSoundFile(const std::filesystem::path& file, const Recording& recording);
 
 } // namespace drova::pack

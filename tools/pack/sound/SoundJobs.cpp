@@ -1,16 +1,13 @@
 #include "pack/sound/SoundJobs.h"
 
+#include "pack/Files.h"
 #include "pack/sound/SoundFile.h"
 
 namespace drova::pack {
 
 void addSoundJobs(const Folders& folders, std::vector<Job>& jobs) {
     const std::filesystem::path instruments = folders.content / "sound/instruments.txt";
-    for (const std::filesystem::path& source :
-         std::filesystem::directory_iterator(folders.content / "sound")) {
-        if (source.extension() != ".score") {
-            continue;
-        }
+    for (const std::filesystem::path& source : findFiles(folders.content, ".score")) {
         for (const Score& score : readScores(instruments, source)) {
             const std::filesystem::path output = folders.assets / score.file;
             jobs.push_back({score.file, {instruments, source}, {output}, [=] {

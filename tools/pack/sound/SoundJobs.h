@@ -6,7 +6,7 @@
 
 namespace drova::pack {
 
-/// Adds a job for each sound of each score in content/sound.
+// Adds a job for each sound of each score in content/sound.
 void addSoundJobs(const Folders& folders, std::vector<Job>& jobs);
 
 } // namespace drova::pack

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace drova {
@@ -12,6 +13,9 @@ struct HostMethod {
     std::string_view name;
     std::string_view signature;
 };
+
+/// As "submitScore(1,42)".
+std::string describeCall(const HostMethod& method, std::span<const int> arguments);
 
 /// The way from the game to its host.
 class HostBridge {

@@ -38,7 +38,6 @@ public:
 
     static Journal& current();
 
-    bool isRecording() const { return options_.record; }
     bool wantsDebugLog() const { return options_.verbose || options_.record; }
 
     void debug(std::string_view line);

@@ -68,7 +68,7 @@ struct Sphere {
 
     Colour glassAt(Spot spot) const {
         const double fromFocus = distance(spot, kFocus);
-        return mix(mix(glow, body, ramp(-0.25, 0.7, fromFocus)), deep, ramp(0.55, 1.3, fromFocus));
+        return mix(mix(glow, body, ramp(-0.25, 0.7, fromFocus)), deep, ramp(0.45, 1.25, fromFocus));
     }
 
     Paint inlayAt(Spot spot) const {
@@ -92,7 +92,7 @@ struct Sphere {
         const double radius = distance(spot);
         const double farSide = ramp(0.9, 1.45, distance(spot, kHighlight));
         const double band = ramp(0.7, 0.88, radius) * ramp(0.96, 0.88, radius);
-        colour = mix(colour, deep, 0.5 * ramp(0.68, 1, radius));
+        colour = mix(colour, deep, 0.6 * ramp(0.62, 1, radius));
         colour = mix(colour, glow, band * (0.1 + 0.6 * farSide));
         return mix(colour, mix(deep, kBlack, 0.55), 0.9 * ramp(0.92, 1, radius));
     }

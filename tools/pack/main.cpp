@@ -4,6 +4,7 @@
 
 #include "pack/PictureJobs.h"
 #include "pack/Runner.h"
+#include "pack/levels/LevelJobs.h"
 #include "pack/play/Marble.h"
 #include "pack/play/ParticleJobs.h"
 #include "pack/sound/SoundJobs.h"
@@ -20,6 +21,7 @@ int pack(const Folders& folders, unsigned threads) {
     addSoundJobs(folders, jobs);
     addParticleJobs(folders, studio, jobs);
     addPictureJobs(folders, studio, jobs);
+    addLevelJobs(folders, studio, jobs);
 
     const RunSettings settings{folders.assets.string() + ".ledger", "/proc/self/exe", threads};
     const RunResult result = runJobs(jobs, settings, std::cout);

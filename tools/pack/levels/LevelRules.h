@@ -1,0 +1,24 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "pack/levels/LevelTable.h"
+
+namespace drova::pack {
+
+// What a row may name.
+struct LevelStock {
+    std::map<std::string, int> pathsOfMap;
+    std::set<std::string> grounds;
+};
+
+// How many levels the game offers in the mode.
+int levelCount(Mode mode);
+
+// Every rule of docs/levels.md that a row breaks, each as a sentence that names the level.
+std::vector<std::string> levelFaults(const LevelTable& table, const LevelStock& stock);
+
+} // namespace drova::pack

@@ -13,8 +13,8 @@ namespace drova {
 /// The lines drawn under a track are paths too, with key points in place of points.
 class Path {
 public:
-    Path() = default;
-    explicit Path(std::vector<PathPoint> points) : points_(std::move(points)) {}
+    Path() : Path(std::vector<PathPoint>()) {}
+    explicit Path(std::vector<PathPoint> points);
 
     int size() const { return static_cast<int>(points_.size()); }
 

@@ -62,6 +62,9 @@ private:
     JsonField(const JsonDocument& document, const Json::Value& value)
         : document_(&document), value_(&value) {}
 
+    /// Reports a value that is there but not of the kind wanted.
+    bool expect(bool isRightKind, const char* kind) const;
+
     double numberWithin(double min, double max, double fallback) const;
 
     const JsonDocument* document_;

@@ -1,11 +1,13 @@
 # The packer, and the target `assets`, which packs content/ into the build folder.
 find_file(DROVA_TYPEFACE Vollkorn-ExtraBold.ttf PATHS /usr/share/fonts/truetype/vollkorn REQUIRED)
+find_file(DROVA_TYPEFACE_LICENCE copyright PATHS /usr/share/doc/fonts-vollkorn NO_DEFAULT_PATH REQUIRED)
 set(DROVA_ASSETS ${PROJECT_BINARY_DIR}/assets CACHE INTERNAL "The packed files")
 
 drova_module(pack USES
     PkgConfig::SVG PkgConfig::SHAPING PkgConfig::WEBP PkgConfig::PNG PkgConfig::JPEG PkgConfig::SNDFILE
     PkgConfig::XML PkgConfig::JSON Threads::Threads)
-target_compile_definitions(drova_pack PRIVATE DROVA_TYPEFACE="${DROVA_TYPEFACE}")
+target_compile_definitions(drova_pack PRIVATE
+    DROVA_TYPEFACE="${DROVA_TYPEFACE}" DROVA_TYPEFACE_LICENCE="${DROVA_TYPEFACE_LICENCE}")
 
 add_executable(drova-pack pack/main.cpp)
 target_link_libraries(drova-pack PRIVATE CLI11::CLI11)

@@ -29,16 +29,6 @@ std::string frameMark(std::size_t index) {
     return "embedded-frame-" + std::to_string(index) + '.';
 }
 
-// Runs the step, and blames the file for whatever is wrong with its values.
-template <typename Step>
-auto blaming(const fs::path& file, Step step) {
-    try {
-        return step();
-    } catch (const std::invalid_argument& error) {
-        throw SourceError(file, error.what());
-    }
-}
-
 xml_attribute inherited(xml_node node, const char* name) {
     while (node && !node.attribute(name)) {
         node = node.parent();

@@ -4,8 +4,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "pack/Job.h"
-
 namespace drova::pack {
 
 namespace fs = std::filesystem;
@@ -40,6 +38,11 @@ std::vector<fs::path> findFiles(const fs::path& folder, std::string_view extensi
     }
     std::ranges::sort(files);
     return files;
+}
+
+Job copyJob(const Folders& folders, const fs::path& source, const std::string& name) {
+    const fs::path output = folders.assets / name;
+    return {name, {source}, {output}, [=] { writeFile(output, readFile(source)); }};
 }
 
 } // namespace drova::pack

@@ -31,4 +31,14 @@ public:
         : std::runtime_error(file.string() + ": " + reason) {}
 };
 
+// Runs the step, and blames the file for whatever is wrong with its values.
+template <typename Step>
+auto blaming(const std::filesystem::path& file, Step step) {
+    try {
+        return step();
+    } catch (const std::invalid_argument& error) {
+        throw SourceError(file, error.what());
+    }
+}
+
 } // namespace drova::pack

@@ -39,17 +39,13 @@ Job sheetJob(const Folders& folders, const Studio& studio, const fs::path& file)
     }
 
     const auto run = [=, quality = qualityOf(header)] {
-        try {
-            std::vector<Bitmap> bitmaps;
-            for (const Artwork& frame : frames) {
-                bitmaps.push_back(frame.paint().bitmap());
-            }
-            const Sheet sheet(bitmaps);
-            writePicture(picture, sheet.bitmap(), quality);
-            writeFile(list, sheet.frameList(names, picture.filename()));
-        } catch (const std::invalid_argument& error) {
-            throw SourceError(file, error.what());
+        std::vector<Bitmap> bitmaps;
+        for (const Artwork& frame : frames) {
+            bitmaps.push_back(frame.paint().bitmap());
         }
+        const Sheet sheet = blaming(file, [&] { return Sheet(bitmaps); });
+        writePicture(picture, sheet.bitmap(), quality);
+        writeFile(list, sheet.frameList(names, picture.filename()));
     };
     return {header.source, {inputs.begin(), inputs.end()}, {picture, list}, run};
 }
@@ -58,7 +54,7 @@ Job fileJob(const Folders& folders, const Studio& studio, const Recipe::Entry& e
     const fs::path source = folders.content / entry.source;
     const fs::path output = folders.assets / entry.name;
     if (!entry.source.starts_with('@') && source.extension() != ".svg") {
-        return {entry.name, {source}, {output}, [=] { writeFile(output, readFile(source)); }};
+        return copyJob(folders, source, entry.name);
     }
     Artwork artwork = entry.prepare(studio);
     artwork.inputs.push_back(entry.file);

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <thread>
 
+#include "pack/FontJobs.h"
 #include "pack/PictureJobs.h"
 #include "pack/Runner.h"
 #include "pack/levels/LevelJobs.h"
@@ -22,6 +23,7 @@ int pack(const Folders& folders, unsigned threads) {
     addParticleJobs(folders, studio, jobs);
     addPictureJobs(folders, studio, jobs);
     addLevelJobs(folders, studio, jobs);
+    addFontJobs(folders, studio, jobs);
 
     const RunSettings settings{folders.assets.string() + ".ledger", "/proc/self/exe", threads};
     const RunResult result = runJobs(jobs, settings, std::cout);

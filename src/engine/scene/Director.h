@@ -5,6 +5,9 @@
 namespace drova {
 
 class Renderer;
+class SceneChange;
+class Stage;
+class InputRouter;
 
 /// How one scene gives way to the next.
 ///
@@ -34,27 +37,29 @@ public:
     Size getWinSize() const;
 
     void setWindowTitle(std::string_view title);
-    void setAnimationInterval(float seconds);
+    void setAnimationInterval(float seconds) { interval_ = seconds; }
 
     /// Takes effect once the frame's call-backs have run. Of several requests the last one holds.
     void replaceScene(ScenePtr scene, Transition transition = {});
 
     /// During a transition, the scene that is leaving.
-    Scene* getRunningScene() const;
-    bool isFading() const;
+    Scene* getRunningScene() const { return running_.get(); }
+    bool isFading() const { return change_ != nullptr; }
 
     /// Holds actions, updates and timers. Drawing and input go on.
-    void pause();
-    void resume();
-    bool isPaused() const;
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
+    bool isPaused() const { return paused_; }
 
     /// Stops and restarts the frames themselves. The first frame after a restart has no time step.
     void stopAnimation();
     void startAnimation();
 
     /// Ends the main loop after this frame or event; the running scene leaves the stage.
-    void end();
-    bool hasEnded() const;
+    void end() { ended_ = true; }
+    bool hasEnded() const { return ended_; }
+
+    Renderer& renderer() const { return renderer_; }
 
     // For the host
 
@@ -64,8 +69,8 @@ public:
     /// Draws the present state and shows it in the window, without a time step.
     void draw();
 
-    bool isAnimating() const;
-    float getAnimationInterval() const;
+    bool isAnimating() const { return animating_; }
+    float getAnimationInterval() const { return interval_; }
 
     void touchDown(Point location);
     void touchMove(Point location);
@@ -77,6 +82,32 @@ public:
     /// The running and the incoming scene leave the stage and are destroyed. Call it while the other
     /// services are still there; calling it again does nothing.
     void shutDown();
+
+private:
+    void changeScenes(float seconds);
+    void beginSceneChange();
+    void finishSceneChange();
+    void abandonSceneChange();
+    void retire(ScenePtr& scene);
+
+    template <class Delivery>
+    void deliverInput(Delivery deliver);
+
+    Renderer& renderer_;
+    std::unique_ptr<Stage> stage_;
+    std::unique_ptr<InputRouter> input_;
+
+    ScenePtr running_;
+    ScenePtr incoming_; ///< On stage beside the running one while a change lasts.
+    std::unique_ptr<SceneChange> change_;
+    ScenePtr requested_;
+    Transition requestedTransition_;
+
+    float interval_ = 1.0f / 60;
+    bool paused_ = false;
+    bool animating_ = true;
+    bool restarted_ = false;
+    bool ended_ = false;
 };
 
 } // namespace drova

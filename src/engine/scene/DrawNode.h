@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/draw/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace drova {
@@ -11,6 +12,23 @@ public:
 
     void setLineWidth(float width);
     void drawQuadBezier(Point start, Point control, Point end, int segments, Color4F color);
+
+protected:
+    void draw(Canvas& canvas, const Pen& pen) const override;
+
+private:
+    /// Curves that meet end to start are one stroke, so that their joints are closed.
+    struct Stroke {
+        Color color;
+        std::vector<Point> points;
+    };
+
+    Stroke& strokeFrom(Point start, Color color);
+    void drawStroke(Canvas& canvas, const Pen& pen, const Stroke& stroke) const;
+
+    float width_ = 2;
+    std::vector<Stroke> strokes_;
+    mutable std::shared_ptr<Texture> profile_; ///< A cut across the line: solid, with a clear pixel each side.
 };
 
 } // namespace drova

@@ -21,6 +21,9 @@ public:
     explicit LayerColor(Color color);
 
     static std::shared_ptr<LayerColor> create(Color color);
+
+protected:
+    void draw(Canvas& canvas, const Pen& pen) const override;
 };
 
 } // namespace drova

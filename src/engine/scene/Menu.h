@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/SpriteFrame.h"
+#include "engine/scene/Link.h"
 #include "engine/scene/Node.h"
 
 namespace drova {
@@ -10,6 +11,8 @@ class MenuItem : public Node {
 public:
     using Handler = std::function<void(MenuItem& sender)>;
 
+    MenuItem(FramePtr normal, FramePtr selected, Handler handler);
+
     static std::shared_ptr<MenuItem> fromFrames(std::string_view normal, std::string_view selected,
                                                 Handler handler);
     static std::shared_ptr<MenuItem> fromFiles(std::string_view normal, std::string_view selected,
@@ -18,15 +21,41 @@ public:
     void setNormalFrame(std::string_view frameName);
     void setSelectedFrame(std::string_view frameName);
 
+    void setHeld(bool held) { held_ = held; }
+    void activate();
+
     void describe(NodeDescription& description) const override;
+
+protected:
+    void draw(Canvas& canvas, const Pen& pen) const override;
+
+private:
+    FramePtr normal_;
+    FramePtr selected_;
+    Handler handler_;
+    bool held_ = false;
 };
 
 /// Takes the touches that begin on one of its shown buttons, and fires the button under the finger as it
 /// lifts.
 class Menu : public Node {
 public:
+    Menu();
+
     /// It stands at its parent's origin; its buttons are its children.
     static std::shared_ptr<Menu> create();
+
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+    void onTouchCancelled() override;
+    void onExit() override;
+
+private:
+    MenuItem* itemAt(Point location) const;
+    void hold(MenuItem* item);
+
+    Link<MenuItem> held_;
 };
 
 } // namespace drova

@@ -8,21 +8,15 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/Agenda.h"
 #include "engine/core/Geometry.h"
+#include "engine/draw/Transform.h"
 #include "engine/input/Input.h"
 
 namespace drova {
 
-/// Names one of a node's timers. The name must be a literal; the index tells apart timers that share it.
-struct TimerKey {
-    constexpr TimerKey(const char* timerName, int timerIndex = 0) : name(timerName), index(timerIndex) {}
-    bool operator==(const TimerKey&) const = default;
-
-    std::string_view name;
-    int index;
-};
-
-using TimerCallback = std::function<void(float seconds)>;
+class Canvas;
+struct Pen;
 
 /// Receives what a node has to say about itself when a scene is described.
 class NodeDescription {
@@ -114,7 +108,11 @@ public:
     bool isShown() const;
 
     int getZOrder() const { return z_; }
-    void setZOrder(int z);
+    void setZOrder(int z) {
+        if (z != z_) {
+            moveToDepth(z);
+        }
+    }
 
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
@@ -132,15 +130,22 @@ public:
     /// As convertToWorldSpace, for a point measured from the anchor.
     Point convertToWorldSpaceAR(Point fromAnchor) const;
 
+    /// From the node's own coordinates to its parent's, and to the window's.
+    Transform toParent() const;
+    Transform toWorld() const;
+
     virtual void describe(NodeDescription&) const {}
+
+    /// Draws the node and its children, given where its parent stands and how opaque that is (0 to 1).
+    void visit(Canvas& canvas, const Transform& parentToWorld = {}, float parentOpacity = 1) const;
 
     // Actions
 
     /// The action starts from the node as it is now; its first step comes with the next frame's actions.
     void runAction(ActionPtr action, int tag = kNoTag);
-    void stopAllActions();
+    void stopAllActions() { agenda_.stopActions(); }
     void stopActionByTag(int tag);
-    bool hasRunningActions() const;
+    bool hasRunningActions() const { return agenda_.hasActions(); }
 
     // Timers
 
@@ -169,8 +174,11 @@ public:
 
     // Input. The shown node that is drawn topmost is asked first.
 
-    void setTouchMode(TouchMode mode);
-    void setKeysEnabled(bool enabled);
+    TouchMode getTouchMode() const { return touchMode_; }
+    void setTouchMode(TouchMode mode) { touchMode_ = mode; }
+
+    bool areKeysEnabled() const { return keysEnabled_; }
+    void setKeysEnabled(bool enabled) { keysEnabled_ = enabled; }
 
     /// True claims the touch: its moves and its end then come to this node.
     virtual bool onTouchBegan(const Touch&) { return true; }
@@ -183,8 +191,21 @@ public:
     virtual void onKeyPressed(Key) {}
     virtual void onKeyReleased(Key) {}
 
+protected:
+    /// Draws the node itself, in its own coordinates. The pen holds its place, its tint and its opacity.
+    virtual void draw(Canvas&, const Pen&) const {}
+
+    /// Covers the window. The position is then the lower left corner, and the centre only the pivot.
+    void spanWindow();
+
 private:
     void adopt(std::shared_ptr<Node> child, int z);
+    void moveToDepth(int z);
+    void stopEverything();
+    Point anchorInPoints() const;
+
+    template <class Visitor>
+    void tellChildren(Visitor tell);
 
     Node* parent_ = nullptr;
     Point position_;
@@ -197,7 +218,20 @@ private:
     int tag_ = kNoTag;
     bool visible_ = true;
     bool onStage_ = false;
+    bool settled_ = false; ///< On stage, and the transition that brought it there is over.
+    bool placedByCorner_ = false;
+    bool keysEnabled_ = false;
+    TouchMode touchMode_ = TouchMode::Off;
+    Agenda agenda_;
+
+    // The children are sorted only when someone looks at them.
+    mutable bool childrenSorted_ = true;
+    mutable std::vector<std::shared_ptr<Node>> children_;
+    std::uint64_t childrenAdded_ = 0;
+    std::uint64_t arrival_ = 0; ///< Its turn among those added to its parent.
+
     std::string name_;
+    mutable std::shared_ptr<const void> lifetime_;
 };
 
 } // namespace drova

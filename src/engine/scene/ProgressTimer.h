@@ -13,14 +13,27 @@ public:
         Radial, ///< Fills clockwise from twelve o'clock.
     };
 
+    ProgressTimer(FramePtr frame, Type type);
+
     static std::shared_ptr<ProgressTimer> create(std::string_view frameName, Type type);
 
-    float getPercentage() const;
+    float getPercentage() const { return percent_; }
 
     /// Kept within 0 to 100.
     void setPercentage(float percent);
 
     void describe(NodeDescription& description) const override;
+
+protected:
+    void draw(Canvas& canvas, const Pen& pen) const override;
+
+private:
+    void drawBar(Canvas& canvas, const Pen& pen, float share) const;
+    void drawRadial(Canvas& canvas, const Pen& pen, float share) const;
+
+    FramePtr frame_;
+    Type type_;
+    float percent_ = 0;
 };
 
 } // namespace drova

@@ -1,0 +1,9 @@
+#include "engine/scene/Scene.h"
+
+namespace drova {
+
+Scene::Scene() {
+    spanWindow();
+}
+
+} // namespace drova

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/draw/Texture.h"
@@ -16,6 +17,11 @@ struct SpriteFrame {
 };
 
 using FramePtr = std::shared_ptr<const SpriteFrame>;
+
+inline FramePtr wholeFrame(std::string_view name, std::shared_ptr<Texture> texture) {
+    const Rect all{{}, texture->size()};
+    return std::make_shared<SpriteFrame>(SpriteFrame{std::string(name), std::move(texture), all});
+}
 
 /// Frames shown one after another.
 struct Animation {

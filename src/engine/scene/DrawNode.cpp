@@ -34,7 +34,7 @@ Point towardsEdge(const std::vector<Point>& points, std::size_t index) {
 
 std::shared_ptr<Texture> makeProfile(float width) {
     const int pixels = std::max(static_cast<int>(std::lround(width)), 1) + 2;
-    Image image{pixels, 1, std::vector<Color>(pixels)};
+    Image image = Image::blank(pixels, 1);
     image.pixels.front().a = 0;
     image.pixels.back().a = 0;
     return director().renderer().createTexture(std::move(image));

@@ -1,9 +1,9 @@
 #include "engine/core/Files.h"
 
 #include <fstream>
-#include <pugixml.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/PropertyList.h"
 
 namespace drova {
 
@@ -29,15 +29,11 @@ std::optional<std::string> readWhole(const fs::path& path) {
     return bytes;
 }
 
-TextTable plainValues(pugi::xml_node dictionary) {
+TextTable plainValues(Property dictionary) {
     TextTable table;
-    for (const pugi::xml_node key : dictionary.children("key")) {
-        const pugi::xml_node value = key.next_sibling();
-        const std::string_view kind = value.name();
-        if (kind == "true" || kind == "false") {
-            table[key.child_value()] = kind;
-        } else if (kind == "string" || kind == "integer" || kind == "real" || kind == "data") {
-            table[key.child_value()] = value.child_value();
+    for (const auto& [key, value] : dictionary.entries()) {
+        if (value.isPlain()) {
+            table[std::string(key)] = value.text();
         }
     }
     return table;
@@ -98,15 +94,12 @@ TextTable Files::readDictionary(std::string_view name) const {
     if (!bytes) {
         return {};
     }
-    pugi::xml_document document;
-    const bool parsed = document.load_buffer_inplace(bytes->data(), bytes->size(),
-                                                     pugi::parse_default | pugi::parse_ws_pcdata_single);
-    const pugi::xml_node dictionary = document.child("plist").child("dict");
-    if (!parsed || !dictionary) {
+    const PropertyList list(*bytes);
+    if (!list.top().isDictionary()) {
         reportMissing(name, "not a property list");
         return {};
     }
-    return plainValues(dictionary);
+    return plainValues(list.top());
 }
 
 } // namespace drova

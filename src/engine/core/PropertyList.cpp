@@ -42,7 +42,8 @@ Property Property::operator[](std::string_view key) const {
 }
 
 PropertyList::PropertyList(std::string_view bytes) {
-    if (!document_.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single)) {
+    if (!document_.load_buffer(bytes.data(), bytes.size(),
+                               pugi::parse_default | pugi::parse_ws_pcdata_single)) {
         document_.reset();
     }
 }

@@ -38,7 +38,8 @@ void Canvas::drawPicture(const Pen& pen, const Texture* texture, const Rect& sou
     drawQuad(texture, pen.color, cornersOf(pen.transform, source, area), blend);
 }
 
-void Canvas::drawQuad(const Texture* texture, Color color, const std::array<Corner, 4>& corners, Blend blend) {
+void Canvas::drawQuad(const Texture* texture, Color color, const std::array<Corner, 4>& corners,
+                      Blend blend) {
     if (texture != nullptr && texture->pixels_) {
         add(*texture, color, corners, blend);
     }

@@ -12,7 +12,8 @@ constexpr std::uint8_t scaled(std::uint8_t value, std::uint8_t share) {
 }
 
 constexpr Color tinted(Color color, Color tint) {
-    return {scaled(color.r, tint.r), scaled(color.g, tint.g), scaled(color.b, tint.b), scaled(color.a, tint.a)};
+    return {scaled(color.r, tint.r), scaled(color.g, tint.g), scaled(color.b, tint.b),
+            scaled(color.a, tint.a)};
 }
 
 /// In this form colours can be filtered and layered without picking up dark fringes from clear pixels.

@@ -13,7 +13,8 @@ void FrameCache::addSheet(std::string_view frameList, std::string_view textureFi
     }
     const auto texture = textures_.load(textureFile);
     for (const auto& [name, rect] : list->frames) {
-        // A frame that has not changed stays the same object, and so still counts as used by those who show it.
+        // A frame that has not changed stays the same object, and so still counts as used by those who show
+        // it.
         FramePtr& frame = frames_[name];
         if (!frame || frame->texture != texture || frame->rect.origin != rect.origin ||
             frame->rect.size != rect.size) {

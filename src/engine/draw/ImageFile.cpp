@@ -68,7 +68,8 @@ std::optional<Size> measureJpeg(Header header) {
     constexpr std::uint32_t kBaselineFrame = 0xc0;
     constexpr std::uint32_t kProgressiveFrame = 0xc2;
     constexpr std::size_t kFrameLength = 9;
-    for (std::size_t offset = 2; header.byte(offset) == kMarker && offset + kFrameLength <= header.bytes.size();
+    for (std::size_t offset = 2;
+         header.byte(offset) == kMarker && offset + kFrameLength <= header.bytes.size();
          offset += 2 + header.bigEndian(offset + 2, 2)) {
         if (const auto kind = header.byte(offset + 1); kind >= kBaselineFrame && kind <= kProgressiveFrame) {
             return saneSize(header.bigEndian(offset + 7, 2), header.bigEndian(offset + 5, 2));
@@ -136,7 +137,8 @@ std::optional<Image> takeImage(SDL_Surface* surface) {
     Image image{owned->w, owned->h};
     image.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
     for (std::ptrdiff_t y = 0; y < image.height; ++y) {
-        const auto* row = reinterpret_cast<const Color*>(static_cast<char*>(owned->pixels) + y * owned->pitch);
+        const auto* row =
+            reinterpret_cast<const Color*>(static_cast<char*>(owned->pixels) + y * owned->pitch);
         image.pixels.insert(image.pixels.end(), row, row + image.width);
     }
     return image;

@@ -150,8 +150,8 @@ Image Renderer::drawOffScreen(const Canvas& canvas, Color ground) {
     }
     clear(ground);
     canvas.submit(*device_);
-    const bool read = SDL_RenderReadPixels(device_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
-                                           image.bytesPerRow()) == 0;
+    const bool read = SDL_RenderReadPixels(device_.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                           image.pixels.data(), image.bytesPerRow()) == 0;
     SDL_SetRenderTarget(device_.get(), nullptr);
     return read ? std::move(image) : Image{};
 }

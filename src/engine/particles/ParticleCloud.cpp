@@ -44,8 +44,8 @@ ParticleCloud::Particle ParticleCloud::makeParticle(const ParticleRecipe& recipe
         .tangentialAcceleration = pick(recipe.tangentialAcceleration),
         .age = 0,
         .life = pick(recipe.life),
-        .first = {startSize, pick(recipe.startRotation), pick(recipe.startColor)},
-        .last = {finishSize, pick(recipe.finishRotation), pick(recipe.finishColor)},
+        .first = {startSize, pick(recipe.startRotation), pickColor(recipe.startColor)},
+        .last = {finishSize, pick(recipe.finishRotation), pickColor(recipe.finishColor)},
     };
 }
 
@@ -53,7 +53,7 @@ float ParticleCloud::pick(Varied<float> value) {
     return value.mean + value.variance * std::uniform_real_distribution(-1.0f, 1.0f)(chance_);
 }
 
-Color4F ParticleCloud::pick(const Varied<Color4F>& color) {
+Color4F ParticleCloud::pickColor(const Varied<Color4F>& color) {
     const auto part = [&](float Color4F::*channel) {
         return std::clamp(pick({color.mean.*channel, color.variance.*channel}), 0.0f, 1.0f);
     };

@@ -45,7 +45,7 @@ private:
 
     Particle makeParticle(const ParticleRecipe& recipe, Point birthplace);
     float pick(Varied<float> value);
-    Color4F pick(const Varied<Color4F>& color);
+    Color4F pickColor(const Varied<Color4F>& color);
 
     std::vector<Particle> particles_;
     std::minstd_rand chance_;

@@ -31,10 +31,11 @@ ParticleSystem::ParticleSystem(const ParticleRecipe& recipe, std::shared_ptr<Tex
 }
 
 std::shared_ptr<ParticleSystem> ParticleSystem::create(std::string_view propertyList) {
-    const ParticleRecipe& recipe =
-        findOrMake(Shared<NameMap<ParticleRecipe>>::get(), propertyList, [&] { return readRecipe(propertyList); });
-    auto texture =
-        recipe.textureFile.empty() ? nullptr : textureCache().load(besideFile(propertyList, recipe.textureFile));
+    const ParticleRecipe& recipe = findOrMake(Shared<NameMap<ParticleRecipe>>::get(), propertyList,
+                                              [&] { return readRecipe(propertyList); });
+    auto texture = recipe.textureFile.empty()
+                       ? nullptr
+                       : textureCache().load(besideFile(propertyList, recipe.textureFile));
     return std::make_shared<ParticleSystem>(recipe, std::move(texture));
 }
 

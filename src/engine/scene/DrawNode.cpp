@@ -57,7 +57,8 @@ void DrawNode::drawQuadBezier(Point start, Point control, Point end, int segment
     }
     std::vector<Point>& points = strokeFrom(start, toColor(color)).points;
     for (int i = 1; i <= segments; ++i) {
-        const Point next = onQuadBezier(start, control, end, static_cast<float>(i) / static_cast<float>(segments));
+        const Point next =
+            onQuadBezier(start, control, end, static_cast<float>(i) / static_cast<float>(segments));
         if (distance(points.back(), next) >= kSamePoint) {
             points.push_back(next);
         }

@@ -28,7 +28,8 @@ private:
 
     float width_ = 2;
     std::vector<Stroke> strokes_;
-    mutable std::shared_ptr<Texture> profile_; ///< A cut across the line: solid, with a clear pixel each side.
+    mutable std::shared_ptr<Texture>
+        profile_; ///< A cut across the line: solid, with a clear pixel each side.
 };
 
 } // namespace drova

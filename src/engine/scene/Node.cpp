@@ -88,7 +88,8 @@ Node* Node::getChildByName(std::string_view name) const {
 
 std::span<const std::shared_ptr<Node>> Node::getChildren() const {
     if (!childrenSorted_) {
-        std::ranges::sort(children_, {}, [](const auto& child) { return std::pair(child->z_, child->arrival_); });
+        std::ranges::sort(children_, {},
+                          [](const auto& child) { return std::pair(child->z_, child->arrival_); });
         childrenSorted_ = true;
     }
     return children_;

@@ -69,10 +69,10 @@ void ProgressTimer::drawRadial(Canvas& canvas, const Pen& pen, float share) cons
     constexpr float kQuarter = 0.25f;
     for (int quadrant = 0; kQuarter * static_cast<float>(quadrant) < share; ++quadrant) {
         const float from = kQuarter * static_cast<float>(quadrant);
-        canvas.drawQuad(frame_->texture.get(), pen.color,
-                        {corner({0.5f, 0.5f}), corner(onRim(from)),
-                         corner(onRim(std::min(from + kQuarter / 2, share))),
-                         corner(onRim(std::min(from + kQuarter, share)))});
+        canvas.drawQuad(
+            frame_->texture.get(), pen.color,
+            {corner({0.5f, 0.5f}), corner(onRim(from)), corner(onRim(std::min(from + kQuarter / 2, share))),
+             corner(onRim(std::min(from + kQuarter, share)))});
     }
 }
 

@@ -59,7 +59,8 @@ void SceneChange::drawTiles(Canvas& canvas) const {
     const Size tile{window_.width / kTileColumns, window_.height / kTileRows};
     for (int row = 0; row < kTileRows; ++row) {
         for (int column = 0; column < kTileColumns; ++column) {
-            const float start = (1 - kTileLife) * static_cast<float>(row + column) / (kTileRows + kTileColumns - 2);
+            const float start =
+                (1 - kTileLife) * static_cast<float>(row + column) / (kTileRows + kTileColumns - 2);
             const float left = 1 - std::clamp((progress() - start) / kTileLife, 0.0f, 1.0f);
             const Point centre = at((column + 0.5) * tile.width, (row + 0.5) * tile.height);
             canvas.drawPicture({}, still_.get(), Rect::around({centre.x, window_.height - centre.y}, tile),

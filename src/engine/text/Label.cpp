@@ -43,7 +43,8 @@ std::shared_ptr<Label> Label::withCharMap(std::string_view pictureFile, Size cel
         return std::make_shared<Label>(nullptr, text);
     }
     auto cells = GlyphTable::ofCells(picture->size(), cell, first);
-    return std::make_shared<Label>(std::make_shared<BitmapFont>(pictureFile, std::move(cells), picture), text);
+    return std::make_shared<Label>(std::make_shared<BitmapFont>(pictureFile, std::move(cells), picture),
+                                   text);
 }
 
 void Label::setString(std::string_view text) {

@@ -44,7 +44,8 @@ void TrueTypeFont::layOut(std::string_view utf8, TextLayout& layout) const {
         return;
     }
     const std::string text(utf8);
-    if (auto image = takeImage(TTF_RenderUTF8_Blended_Wrapped(face_, text.c_str(), kWhite, kWrapAtLineFeedsOnly))) {
+    if (auto image =
+            takeImage(TTF_RenderUTF8_Blended_Wrapped(face_, text.c_str(), kWhite, kWrapAtLineFeedsOnly))) {
         layout.pieces.push_back({{{}, image->size()}, {}});
         layout.texture = director().renderer().createTexture(std::move(*image));
     }

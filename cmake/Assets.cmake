@@ -3,11 +3,17 @@ find_file(DROVA_TYPEFACE Vollkorn-ExtraBold.ttf PATHS /usr/share/fonts/truetype/
 find_file(DROVA_TYPEFACE_LICENCE copyright PATHS /usr/share/doc/fonts-vollkorn NO_DEFAULT_PATH REQUIRED)
 set(DROVA_ASSETS ${PROJECT_BINARY_DIR}/assets CACHE INTERNAL "The packed files")
 
-drova_module(pack USES
+drova_module(pack STATIC USES
     PkgConfig::SVG PkgConfig::SHAPING PkgConfig::WEBP PkgConfig::PNG PkgConfig::JPEG PkgConfig::SNDFILE
     PkgConfig::XML PkgConfig::JSON Threads::Threads)
 target_compile_definitions(drova_pack PRIVATE
     DROVA_TYPEFACE="${DROVA_TYPEFACE}" DROVA_TYPEFACE_LICENCE="${DROVA_TYPEFACE_LICENCE}")
+
+# Scenery is placed by path index, so the packer samples paths with the game's own geometry. It takes
+# those sources alone: linked with the game, it would pack everything again after every change to the game.
+target_sources(drova_pack PRIVATE
+    ${PROJECT_SOURCE_DIR}/src/model/Bezier.cpp ${PROJECT_SOURCE_DIR}/src/model/PathGeometry.cpp)
+target_include_directories(drova_pack PRIVATE ${PROJECT_SOURCE_DIR}/src)
 
 add_executable(drova-pack pack/main.cpp)
 target_link_libraries(drova-pack PRIVATE CLI11::CLI11)
@@ -31,3 +37,7 @@ add_custom_target(assets ALL
     COMMENT "Packing content"
     USES_TERMINAL)
 install(DIRECTORY ${DROVA_ASSETS} DESTINATION ${CMAKE_INSTALL_DATADIR}/drova)
+
+add_custom_target(map-sheet
+    COMMAND drova-pack ${PROJECT_SOURCE_DIR}/content ${DROVA_ASSETS} --map-sheet ${PROJECT_SOURCE_DIR}/docs/maps.jpg
+    COMMENT "Drawing docs/maps.jpg")

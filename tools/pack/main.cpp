@@ -6,6 +6,7 @@
 #include "pack/PictureJobs.h"
 #include "pack/Runner.h"
 #include "pack/levels/LevelJobs.h"
+#include "pack/levels/MapSheet.h"
 #include "pack/play/Marble.h"
 #include "pack/play/ParticleJobs.h"
 #include "pack/sound/SoundJobs.h"
@@ -14,10 +15,7 @@ namespace {
 
 using namespace drova::pack;
 
-int pack(const Folders& folders, unsigned threads) {
-    Studio studio(folders.content);
-    studio.addPainter("marble", prepareMarble);
-
+int pack(const Folders& folders, const Studio& studio, unsigned threads) {
     std::vector<Job> jobs;
     addSoundJobs(folders, jobs);
     addParticleJobs(folders, studio, jobs);
@@ -38,16 +36,29 @@ int pack(const Folders& folders, unsigned threads) {
 int main(int argc, char** argv) {
     Folders folders;
     unsigned threads = std::thread::hardware_concurrency();
+    std::filesystem::path mapSheet;
+    std::vector<std::string> maps;
     CLI::App app("Turns Drova's art, sound and levels into the files that the game loads.");
     app.add_option("content", folders.content, "The sources")->required()->check(CLI::ExistingDirectory);
     app.add_option("assets", folders.assets, "Where the packed files go")->required();
     app.add_option("-j,--jobs", threads, "How many jobs run at once");
+    auto* sheet =
+        app.add_option("--map-sheet", mapSheet, "Draw the maps into this picture, and pack nothing");
+    app.add_option("--map", maps, "The maps to draw, if not all")->needs(sheet);
     CLI11_PARSE(app, argc, argv);
 
     try {
         // One spelling for each folder, because the ledger knows files by their names.
         std::filesystem::create_directories(folders.assets);
-        return pack({canonical(folders.content), canonical(folders.assets)}, threads);
+        folders = {canonical(folders.content), canonical(folders.assets)};
+
+        Studio studio(folders.content);
+        studio.addPainter("marble", prepareMarble);
+        if (*sheet) {
+            writeMapSheet(studio, maps, mapSheet);
+            return EXIT_SUCCESS;
+        }
+        return pack(folders, studio, threads);
     } catch (const std::exception& error) {
         std::cerr << "error: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/PathGeometry.h"
 #include "pack/levels/Shape.h"
 #include "pack/levels/SourceLine.h"
 
@@ -15,20 +16,15 @@ constexpr double kShadowBorder = 10;
 // A heading is taken over this many path points either way, to even out the whole-number control points.
 constexpr int kHeadingSpan = 20;
 
-Line samplePath(const Line& c) {
-    Line fine;
-    for (std::size_t j = 0; j + 2 < c.size(); ++j) {
-        const Point a = j ? (c[j] + c[j + 1]) * 0.5 : c[0];
-        const Point b = j + 3 == c.size() ? c[j + 2] : (c[j + 1] + c[j + 2]) * 0.5;
-        const int n = static_cast<int>(std::lround(distance(a, b) / 0.96));
-        for (int k = 1; k <= n; ++k) {
-            const double t = static_cast<double>(k) / n;
-            fine.push_back(a * ((1 - t) * (1 - t)) + c[j + 1] * (2 * t * (1 - t)) + b * (t * t));
-        }
+// By the game's own sampler, so that a path index means the same here and there. None for an endless path.
+Line pathPoints(const Line& controls) {
+    std::vector<ControlPoint> whole;
+    for (const Point control : controls) {
+        whole.push_back({static_cast<int>(control.x), static_cast<int>(control.y)});
     }
     Line points;
-    for (std::size_t i = 0; i + 1 < fine.size(); i += 2) {
-        points.push_back(fine[i]);
+    for (const PathPoint& point : thinPath(samplePath(whole).value_or(std::vector<PathPoint>()))) {
+        points.push_back({point.position.x, point.position.y});
     }
     return points;
 }
@@ -96,7 +92,7 @@ private:
         isInPath_ = false;
     }
 
-    void addPath(const Line& controls) { map_.paths.push_back({controls, samplePath(controls)}); }
+    void addPath(const Line& controls) { map_.paths.push_back({controls, pathPoints(controls)}); }
 
     void readBase(const SourceLine& line) {
         line.expect("base X Y");
@@ -217,6 +213,10 @@ private:
 };
 
 } // namespace
+
+bool Map::hides(int path, int index) const {
+    return std::ranges::any_of(covers, [&](const Cover& cover) { return cover.hides(path, index); });
+}
 
 Map parseMap(const std::filesystem::path& file, const std::string& text, const PictureSizes& pictures) {
     Map map = MapParser(pictures).parse(splitLines(file, text));

@@ -15,7 +15,7 @@ constexpr int kEntrancePoints = 24;
 
 // The sizes of pictures that a level file places by their top-left corner.
 constexpr Point kGunSize{140, 140};
-constexpr Point kStarSize{64, 64};
+constexpr Point kStarSize{96, 96}; // "large_star.png", which a pick-up is made from.
 
 struct MapPath {
     Line controls; // What the path file holds.
@@ -49,6 +49,9 @@ struct Map {
     Line stars;
     std::vector<Cover> covers;
     std::vector<Ornament> widgets;
+
+    // Whether a marble at that place is under scenery.
+    bool hides(int path, int index) const;
 };
 
 // The sizes of the scenery and widget pictures, by frame name.

@@ -19,7 +19,7 @@ constexpr std::array<Point, 2> kCornerButtons{{{32, 100}, {608, 100}}};
 constexpr double kButtonRadius = 32;
 constexpr double kExitRadius = 50;
 constexpr double kBaseRadius = kGunSize.x / 2;
-constexpr double kStarRadius = kStarSize.x / 2;
+constexpr double kStarRadius = 36; // Of its spinning frames, which are smaller than kStarSize.
 
 constexpr double kBaseClearance = 95;
 constexpr double kTrackClearance = 56;
@@ -67,6 +67,26 @@ std::vector<Spot> spotsOf(const Map& map) {
         }
     }
     return spots;
+}
+
+// A marble stops a shot that passes within its own width of it, unless it is under scenery.
+bool stopsShot(const Map& map, const Spot& marble, Point from, Point to) {
+    const Point flight = to - from;
+    const double share = std::clamp(dot(marble.place - from, flight) / dot(flight, flight), 0.0, 1.0);
+    return distance(marble.place, from + flight * share) < 2 * kMarbleRadius &&
+           !map.hides(marble.path, marble.index);
+}
+
+// Whether a shot from some base reaches the star while the chains are as long as they usually are.
+bool canHitStar(const Map& map, const std::vector<Spot>& spots, Point star) {
+    return std::ranges::any_of(map.bases, [&](Point base) {
+        const Point touch = star + direction(bearing(star, base)) * (kStarRadius + kMarbleRadius);
+        return std::ranges::none_of(spots, [&](const Spot& spot) {
+            // The roll-in brings as many marbles onto the second path as onto the first.
+            return spot.index < kUsuallyFilled * std::ssize(map.paths.front().points) &&
+                   stopsShot(map, spot, base, touch);
+        });
+    });
 }
 
 class MapInspector {
@@ -177,7 +197,7 @@ private:
             require(isInField(star, kStarRadius), "the star at " + at(star) + " leaves the field");
             require(basesWithin(kBaseRadius + kStarRadius, star) == 0,
                     "the star at " + at(star) + " touches a base");
-            require(canHitStar(map_, star), "no base has a clear shot at the star at " + at(star));
+            require(canHitStar(map_, spots_, star), "no base has a clear shot at the star at " + at(star));
         }
     }
 
@@ -186,28 +206,7 @@ private:
     std::vector<std::string> faults_;
 };
 
-// A marble stops a shot that passes within its own width of it, unless it is under scenery.
-bool stopsShot(const Map& map, const Spot& marble, Point from, Point to) {
-    const Point flight = to - from;
-    const double share = std::clamp(dot(marble.place - from, flight) / dot(flight, flight), 0.0, 1.0);
-    return distance(marble.place, from + flight * share) < 2 * kMarbleRadius &&
-           std::ranges::none_of(map.covers,
-                                [&](const Cover& cover) { return cover.hides(marble.path, marble.index); });
-}
-
 } // namespace
-
-bool canHitStar(const Map& map, Point star) {
-    const std::vector<Spot> spots = spotsOf(map);
-    return std::ranges::any_of(map.bases, [&](Point base) {
-        const Point touch = star + direction(bearing(star, base)) * (kStarRadius + kMarbleRadius);
-        return std::ranges::none_of(spots, [&](const Spot& spot) {
-            // The roll-in brings as many marbles onto the second path as onto the first.
-            return spot.index < kUsuallyFilled * std::ssize(map.paths.front().points) &&
-                   stopsShot(map, spot, base, touch);
-        });
-    });
-}
 
 std::vector<std::string> mapFaults(const Map& map) {
     return MapInspector(map).inspect();

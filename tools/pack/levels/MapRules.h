@@ -10,7 +10,4 @@ namespace drova::pack {
 // Every rule of docs/levels.md that the map breaks, each as a sentence that says where. None for a good map.
 std::vector<std::string> mapFaults(const Map& map);
 
-// Whether a shot from some base reaches the star while the chains are as long as they usually are.
-bool canHitStar(const Map& map, Point star);
-
 } // namespace drova::pack

@@ -17,9 +17,9 @@ struct Services;
 
 /// Where a game is shown.
 enum class View {
-    Window,    ///< On the desktop, with sound.
-    Offscreen, ///< Drawn and mixed for real, but neither seen nor heard.
-    None,      ///< No window, textures or sound device. The game plays the same.
+    Window = 0,    ///< On the desktop, with sound.
+    Offscreen = 1, ///< Drawn and mixed for real, but neither seen nor heard.
+    None = 2,      ///< No window, textures or sound device. The game plays the same.
 };
 
 struct ShellOptions {

@@ -66,7 +66,8 @@ void Driver::keyUp(Key key) {
 }
 
 Node* Driver::root() const {
-    return director().getRunningScene();
+    Scene* running = director().getRunningScene();
+    return running ? running : director().getRequestedScene();
 }
 
 Layer* Driver::screen() const {

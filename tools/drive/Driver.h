@@ -56,7 +56,8 @@ public:
 
     std::int64_t frame() const { return shell_.framesRun(); }
 
-    /// The running scene, its first layer and that layer's class. Null or empty when there is none.
+    /// The running scene, its first layer and that layer's class. Before the first frame that is the
+    /// scene about to run; once the game has ended they are null or empty.
     Node* root() const;
     Layer* screen() const;
     std::string screenName() const;

@@ -69,6 +69,9 @@ public:
     /// Draws the present state and shows it in the window, without a time step.
     void draw();
 
+    /// The scene that the next frame will begin to show, if a change is due.
+    Scene* getRequestedScene() const { return requested_.get(); }
+
     bool isAnimating() const { return animating_; }
     float getAnimationInterval() const { return interval_; }
 

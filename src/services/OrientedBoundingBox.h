@@ -16,11 +16,8 @@ public:
     bool IsOverlapsTo(const OrientedBoundingBox& other) const;
 
 private:
-    /// The edges, each divided by its squared length, so that the box spans origin to origin + 1 along it.
-    std::array<Point, 2> axis_;
-    std::array<Point, 4> corner_;
-    std::array<float, 2> origin_{};
-    bool hasArea_ = false;
+    std::array<Point, 2> axis_;   ///< The two edges that leave the first corner.
+    std::array<Point, 4> corner_; ///< Counter-clockwise from the node's lower left.
 };
 
 } // namespace drova

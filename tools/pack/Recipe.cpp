@@ -65,6 +65,9 @@ std::vector<Member> membersOf(const std::string& series) {
             const std::string digits = formatNumber(number);
             members.push_back({std::string(dots - std::min(dots, digits.size()), '0') + digits, digits});
         }
+        if (members.empty()) {
+            throw std::invalid_argument("the series " + series + " counts backwards");
+        }
         return members;
     }
     std::istringstream list(series + ',');

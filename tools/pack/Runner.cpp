@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 
 using Stamp = std::size_t;
 
-// For each packed file, the stamp of the inputs that it was made from.
+// For each packed file, the stamp of the inputs that it was made from. On disk the names are
+// relative to the ledger, so that a copy of a build folder never deletes the files of the original.
 using Ledger = std::map<fs::path, Stamp>;
 
 Ledger readLedger(const fs::path& file) {
@@ -26,7 +27,7 @@ Ledger readLedger(const fs::path& file) {
     std::ifstream stream(file);
     Stamp stamp = 0;
     for (fs::path output; stream >> stamp >> output;) {
-        ledger[output] = stamp;
+        ledger[(file.parent_path() / output).lexically_normal()] = stamp;
     }
     return ledger;
 }
@@ -34,7 +35,7 @@ Ledger readLedger(const fs::path& file) {
 void writeLedger(const fs::path& file, const Ledger& ledger) {
     std::ostringstream text;
     for (const auto& [output, stamp] : ledger) {
-        text << stamp << ' ' << output << '\n';
+        text << stamp << ' ' << output.lexically_relative(file.parent_path()) << '\n';
     }
     writeFile(file, text.str());
 }

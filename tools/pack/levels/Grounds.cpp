@@ -18,6 +18,8 @@ constexpr std::array kEntryOfMapIndex{2, 8, 12, 15, 4};
 // Line 10 is the rim.
 constexpr std::array kStripOffsets{2.0, 3.0, 4.0, 5.0, 7.0, 9.0, 10.5, 12.0, 15.0};
 constexpr int kWideLine = 8;
+// A rim made of lines has no shading and swells in tight bends, so it is duller than a painted one.
+constexpr double kLineRimShade = 0.3;
 
 constexpr double kWallTop = 16.5;
 constexpr double kRimTop = 20;
@@ -40,7 +42,7 @@ Json::Value colourSet(const Groove& groove) {
         for (std::size_t line = 0; line < kStripOffsets.size(); ++line) {
             set[side + std::to_string(line + 1)] = colourText(wallAt(groove, kStripOffsets[line]));
         }
-        set[side + "10"] = colourText(groove.rim);
+        set[side + "10"] = colourText(mix(groove.rim, groove.wall, kLineRimShade));
     }
     set["linewidth"] = kWideLine;
     return set;

@@ -7,7 +7,7 @@ namespace drova::pack {
 namespace {
 
 // Near the low end of what is allowed, since the drawn groove cuts the corners between control points.
-constexpr double kControlSpacing = 24;
+constexpr double kControlSpacing = 22;
 constexpr double kArcStep = 1 * kDegree;
 // Whole-number sources seldom meet exactly; a wheel overshot by less than this is only touched.
 constexpr double kGrazingTurn = 4 * kDegree;

@@ -58,7 +58,7 @@ void LoadingScene::update(float) {
     if (const auto next = screenOf(targetScene_)) {
         Screens::show(*next, kFade);
     } else {
-        logError("Can't load next invalid scene.");
+        logDebug("Can't load next invalid scene.");
     }
 }
 

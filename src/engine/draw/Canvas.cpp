@@ -12,6 +12,10 @@ constexpr int kCornersPerQuad = 4;
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 constexpr int kIndicesPerQuad = kQuadIndices.size();
 
+// Room for a busy frame, so that a burst of particles does not have to wait for memory.
+constexpr std::size_t kUsualQuads = 4096;
+constexpr std::size_t kUsualBatches = 128;
+
 std::array<Canvas::Corner, 4> cornersOf(const Transform& transform, const Rect& source, const Rect& area) {
     return {{{transform.apply({area.minX(), area.maxY()}), {source.minX(), source.minY()}},
              {transform.apply({area.maxX(), area.maxY()}), {source.maxX(), source.minY()}},
@@ -26,6 +30,12 @@ SDL_BlendMode premultipliedOver() {
 }
 
 } // namespace
+
+Canvas::Canvas() {
+    vertices_.reserve(kUsualQuads * kCornersPerQuad);
+    indices_.reserve(kUsualQuads * kIndicesPerQuad);
+    batches_.reserve(kUsualBatches);
+}
 
 void Canvas::begin(Size area) {
     area_ = area;

@@ -29,6 +29,8 @@ public:
         Point pixel; ///< Of the texture, measured from its top left corner.
     };
 
+    Canvas();
+
     /// Wipes it, but keeps its memory for the next picture.
     void begin(Size area);
 

@@ -17,6 +17,8 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+constexpr std::string_view kPngMark = "\x89PNG\r\n\x1a\n";
+
 /// Reads numbers out of a file's header. Bytes beyond its end read as 0.
 struct Header {
     std::string_view bytes;
@@ -78,6 +80,20 @@ std::optional<Size> measureJpeg(Header header) {
     return std::nullopt;
 }
 
+/// Read through SDL_image, a damaged PNG would have libpng write its own lines to standard error.
+std::optional<Image> decodePng(std::string_view bytes) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) == 0) {
+        return std::nullopt;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    Image image = Image::blank(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr) == 0) {
+        return std::nullopt;
+    }
+    return image;
+}
+
 /// libpng reports a failure by jumping back here, so nothing in this function may have a destructor.
 bool encodePng(const Image& image, std::FILE* file) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -110,7 +126,7 @@ bool encodePng(const Image& image, std::FILE* file) {
 
 std::optional<Size> measureImage(std::string_view bytes) {
     const Header header{bytes};
-    if (header.has("\x89PNG\r\n\x1a\n", 0) && header.has("IHDR", 12)) {
+    if (header.has(kPngMark, 0) && header.has("IHDR", 12)) {
         return saneSize(header.bigEndian(16, 4), header.bigEndian(20, 4));
     }
     if (header.has("RIFF", 0) && header.has("WEBPVP8", 8)) {
@@ -122,6 +138,9 @@ std::optional<Size> measureImage(std::string_view bytes) {
 std::optional<Image> decodeImage(std::string_view bytes) {
     if (bytes.size() > INT_MAX || !measureImage(bytes)) {
         return std::nullopt;
+    }
+    if (bytes.starts_with(kPngMark)) {
+        return decodePng(bytes);
     }
     return takeImage(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
 }

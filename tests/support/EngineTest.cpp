@@ -1,23 +1,8 @@
 #include "support/EngineTest.h"
 
+#include "support/EmptyApplication.h"
+
 namespace drova {
-
-namespace {
-
-class EmptyApplication : public Application {
-public:
-    GLContextAttributes contextAttributes() const override { return {}; }
-    void onBackground() override { director().stopAnimation(); }
-    void onForeground() override { director().startAnimation(); }
-
-    bool onLaunch() override {
-        director().setDesignResolution({640, 1136});
-        director().replaceScene(std::make_shared<Scene>());
-        return true;
-    }
-};
-
-} // namespace
 
 EngineTest::EngineTest(Drawing drawing) {
     launch(drawing);

@@ -130,6 +130,8 @@ void Director::abandonSceneChange() {
 void Director::retire(ScenePtr& scene) {
     if (scene) {
         scene->onExit();
+        // A call-back that holds on to its own node would otherwise keep it for ever.
+        scene->stopEverything();
         // What was removed from the scene goes first, as it may still point into it.
         stage_->release();
         scene.reset();

@@ -164,6 +164,9 @@ public:
     /// Stops every timer and the update.
     void unscheduleAll();
 
+    /// Ends the actions, timers and updates of the node and of all below it.
+    void stopEverything();
+
     virtual void update(float /*seconds*/) {}
 
     // The stage. An override calls the base, which passes the news on to the children.
@@ -201,7 +204,6 @@ protected:
 private:
     void adopt(std::shared_ptr<Node> child, int z);
     void moveToDepth(int z);
-    void stopEverything();
     Point anchorInPoints() const;
 
     template <class Visitor>

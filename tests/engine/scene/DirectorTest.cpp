@@ -37,6 +37,7 @@ protected:
 };
 
 TEST_F(SceneChanges, ACutComesAtTheEndOfTheFrameAndTheLastRequestHolds) {
+    stage().getChildren().front()->schedule("clinging", 0, [held = stage().getChildren().front()](float) {});
     director().replaceScene(scene('b'));
     director().replaceScene(scene('c'));
     EXPECT_EQ(taken(), "b~ ");

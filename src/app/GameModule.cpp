@@ -1,5 +1,8 @@
 #include "app/GameModule.h"
 
+#include "arcade/ArcadeSceneBridge.h"
+#include "arcade/ArcadeSessionManager.h"
+#include "classic/ClassicSceneBridge.h"
 #include "engine/Engine.h"
 #include "services/AchivementManager.h"
 #include "services/ArcadeAchivementManager.h"
@@ -37,6 +40,9 @@ void GameModule::initLoad() {
 }
 
 void GameModule::end() {
+    ArcadeSceneBridge::purge();
+    ClassicSceneBridge::purge();
+    ArcadeSessionManager::purgeArcadeSessionManager();
     AchivementManager::purgeAchivementManager();
     ArcadeAchivementManager::purgeArcadeAchivementManager();
     AudioManager::end();

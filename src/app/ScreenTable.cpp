@@ -2,13 +2,16 @@
 
 #include "app/GameModule.h"
 #include "arcade/ArcadeAchivementScene.h"
+#include "arcade/ArcadeScene.h"
 #include "classic/ClassicHelpScene.h"
 #include "classic/ClassicLevelScene.h"
+#include "classic/ClassicScene.h"
 #include "classic/ClassicWorldSelectScene.h"
 #include "frontend/AchivementScene.h"
 #include "frontend/MenuScene.h"
 #include "frontend/Screens.h"
 #include "puzzle/LevelScene.h"
+#include "puzzle/PuzzleScene.h"
 #include "puzzle/WorldSelectScene.h"
 
 namespace drova {
@@ -20,11 +23,14 @@ void fillScreenTable() {
 
     Screens::add(ScreenId::ClassicSeasons, ClassicWorldSelectScene::scene);
     Screens::add(ScreenId::ClassicLevels, ClassicLevelScene::scene);
+    Screens::add(ScreenId::Classic, ClassicScene::scene);
 
     Screens::add(ScreenId::PuzzleSeasons, WorldSelectScene::scene);
     Screens::add(ScreenId::PuzzleLevels, LevelScene::scene);
+    Screens::add(ScreenId::Puzzle, PuzzleScene::scene);
 
     Screens::add(ScreenId::ArcadeRecords, ArcadeAchivementScene::scene);
+    Screens::add(ScreenId::Arcade, ArcadeScene::scene);
 
     Screens::setShutDown(GameModule::end);
 }

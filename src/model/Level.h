@@ -13,6 +13,10 @@ namespace drova {
 /// One level as its file describes it: the map, the odds of each colour and skill, the goals and the limits.
 class Level {
 public:
+    /// The file it was read from. Empty when that could not be read, which the loader has then reported.
+    const std::string& getSource() const { return source_; }
+    void setSource(std::string_view source) { source_ = source; }
+
     /// The number written in the file, whatever number it was loaded by.
     int getId() const { return id_; }
     void setId(int id) { id_ = id; }
@@ -84,6 +88,7 @@ public:
     void addBubbleGoals(TypeNums goal) { bubbleGoals_.push_back(goal); }
 
 private:
+    std::string source_;
     int id_ = 0;
     std::string pathId_;
     int levelScore_ = 0;

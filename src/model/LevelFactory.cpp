@@ -148,6 +148,7 @@ Level LevelFactory::parse(std::string_view bytes, std::string_view source) {
         return level;
     }
     logDebug("read task file begin...");
+    level.setSource(source);
     level.setId(file["id"].asInt());
     readTextures(file, level);
     readScenery(file, level);

@@ -1,0 +1,162 @@
+#include "arcade/ArcadeGameLayer.h"
+
+#include <algorithm>
+
+#include "arcade/ArcadeRules.h"
+#include "arcade/ArcadeSessionManager.h"
+#include "engine/Engine.h"
+#include "model/SpriteFactory.h"
+#include "playfield/Depths.h"
+#include "services/AssetsHelper.h"
+#include "services/AudioManager.h"
+#include "services/GameConfig.h"
+
+namespace drova {
+
+namespace {
+
+constexpr float kBonusScale = 0.9f;
+
+/// With one ball more, the driver's first tick would find the front of the chain at the exit.
+int capacityOf(const Track& track) {
+    const int furthestFront = track.exitIndex() - 2;
+    return (furthestFront - kArcadeRules.chain.entryIndex) / kSpacing + 1;
+}
+
+} // namespace
+
+std::shared_ptr<ArcadeGameLayer> ArcadeGameLayer::create(Level level) {
+    auto field = std::make_shared<ArcadeGameLayer>(std::move(level));
+    field->initWithLevel();
+    return field;
+}
+
+ArcadeGameLayer::ArcadeGameLayer(Level level)
+    : GameLayer(kArcadeRules, std::move(level)), allScore_(GameConfig::getArcadeCurrentScore()) {
+    setScore(GameConfig::getArcadeCurrentLevelScore());
+}
+
+void ArcadeGameLayer::initFrameLayer() {
+    bridge_->frameLayer = addChild(ArcadeFrameLayer::create(), depth::kHud);
+    if (isPlayable() && targetScore() <= 0) {
+        bridge_->updateBar(getScore(), targetScore());
+    }
+}
+
+std::optional<Gun::Load> ArcadeGameLayer::restoreBalls() {
+    ArcadeSessionManager& session = ArcadeSessionManager::sharedArcadeSessionManager();
+    ArcadeSessionManager::Chains chains = session.loadBalls();
+    if (!chains.contains("path1")) {
+        return std::nullopt;
+    }
+    for (Track& track : board().tracks()) {
+        const std::vector<BallKind>& saved = chains[track.name()];
+        track.rollInCount = std::min(static_cast<int>(saved.size()), capacityOf(track));
+        track.preset.assign(saved.begin(), saved.begin() + track.rollInCount);
+    }
+    if (!session.currentBall || !session.nextBall) {
+        return std::nullopt;
+    }
+    return Gun::Load{*session.currentBall, *session.nextBall};
+}
+
+void ArcadeGameLayer::save() {
+    if (!isPlayable()) {
+        return;
+    }
+    ArcadeSessionManager& session = ArcadeSessionManager::sharedArcadeSessionManager();
+    session.setCurrentBall(gun().currentBall());
+    session.setNextBall(gun().nextBall());
+    session.save(board().tracks());
+    GameConfig::setArcadeCurrentScore(getAllScore());
+    GameConfig::setArcadeCurrentLevelScore(getScore());
+}
+
+unsigned ArcadeGameLayer::getAllScore() {
+    labels().creditFlyingScores();
+    return allScore_;
+}
+
+void ArcadeGameLayer::exitFinished() {
+    const int lives = std::max(GameConfig::getPlayLive(), 0) - 1;
+    GameConfig::setPlayLive(lives);
+    logDebug("playLive:%d", lives);
+    if (lives < 0) {
+        GameLayer::exitFinished();
+    } else {
+        isLifeLost_ = true;
+    }
+}
+
+FlightStep ArcadeGameLayer::fly(const BallPtr& ball, float seconds) {
+    if (ball->type != BUBBLE_TYPE_LASER) {
+        return GameLayer::fly(ball, seconds);
+    }
+    matcher().setLaserHit(true);
+    if (const auto hit = flight().cheackcollision(*ball)) {
+        laserSkill(*hit);
+    } else {
+        ball->updateShootBall(seconds);
+        effects().laserTrack().setPosition(ball->getMXY());
+    }
+    return FlightStep::FliesOn;
+}
+
+void ArcadeGameLayer::laserSkill(const PathFlagPoint& hit) {
+    AudioManager::playBomb();
+    Ball& touched = flight().getBallFromIndex(hit);
+    hitPoint_ = hit;
+    laserPosition_ = touched.getPosition();
+    matcher().removeJumpBubble(*board().find(hit.pathName), touched);
+    ++laserHitCount_;
+}
+
+void ArcadeGameLayer::onMiss(const Ball& ball) {
+    if (ball.type != BUBBLE_TYPE_LASER) {
+        GameLayer::onMiss(ball);
+        return;
+    }
+    if (laserHitCount_ > 0) {
+        praiseLaser(*hitPoint_);
+    }
+    laserHitCount_ = 0;
+    hitPoint_.reset();
+    effects().laserTrack().stopSystem();
+    matcher().setLaserHit(false);
+}
+
+void ArcadeGameLayer::praiseLaser(const PathFlagPoint& lastHit) {
+    Track& track = *board().find(lastHit.pathName);
+    const int index = lastHit.ballIndex;
+    if (track.facesItsColour(index, Skills::kLaserAttractGap)) {
+        track.addToBallAttracted(track.balls[index]);
+    }
+    const Point where =
+        index >= 1 && index < track.count() ? track.ball(index).getPosition() : laserPosition_;
+    labels().showPraiseWord(SpriteFactory::LaserPraiseWord(laserHitCount_), where, depth::kEffect);
+}
+
+void ArcadeGameLayer::addScore(int points) {
+    GameLayer::addScore(points);
+    allScore_ += points;
+    bridge_->updateLbScoreAndBar(allScore_, getScore(), targetScore());
+}
+
+void ArcadeGameLayer::showScore(int points, Point position) {
+    labels().showScore(points, position, bridge_->scorePlace());
+}
+
+void ArcadeGameLayer::rewardLink(int link, Point position) {
+    const int points = ArcadeStatistics::countLinkRemoveScore(link);
+    labels().showBonus(AssetsHelper::FONT_DEFAULT, kBonusScale, formatText("Link x%d +%u", link, points),
+                       position);
+    addScore(points);
+}
+
+void ArcadeGameLayer::rewardCombo(int step, int points, Point position) {
+    labels().showBonus(AssetsHelper::FONT_COMB, kBonusScale, formatText("Combo x%d +%u", step, points),
+                       position + ScoreLabels::kComboLabelShift);
+    addScore(points);
+}
+
+} // namespace drova

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "arcade/ArcadeGameLayer.h"
+#include "playfield/screen/GameScreen.h"
+#include "playfield/screen/SpeedSwitch.h"
+
+namespace drova {
+
+/// The screen of one attempt at one Arcade level. A cleared level and a lost life each lead straight into a
+/// new one; only the end of the run waits for the player. Time spent paused counts as time played.
+class ArcadeScene : public GameScreen {
+public:
+    static ScenePtr scene();
+
+    ArcadeScene();
+
+    bool init() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+
+    void levelCleared() override;
+    void onNormalSpeed() override { speedSwitch_.showOff(); }
+    void menuCloseCallback() override;
+
+    /// Stores the unfinished level with the time that it has taken.
+    void saveGameState();
+
+private:
+    void initCornerButtons();
+    void initPauseLayer();
+    void initLevelUpLayer();
+
+    /// This panel is never shown; the game-over panel is laid out from its score.
+    const Label& initLevelClearedLayer();
+    void initLevelFailedLayer(const Label& totalScoreLabel);
+    std::shared_ptr<MenuItem> makeRankButton();
+
+    bool mayPause() const override { return GameScreen::mayPause() && !field_->getIsExitClosed(); }
+    void menuHomeCallback() override { leaveFor(TARGET_SCENE_MENU); }
+    void menuRankCallback() { leaveFor(TARGET_SCENE_ARCADE_ACHIVEMENT); }
+    void menuReplayCallback();
+    void leaveFor(TargetScenes target);
+
+    void step() override;
+    void levelWon() override;
+    void levelUp();
+    void showLbScore();
+    void goToNextLevel();
+    void loseLife();
+    void levelFailed() override;
+    void levelFailedFinalCallback();
+    void countTotalScore(int place);
+    int calcPlayTime() const { return secondsSince(startTime_); }
+
+    ArcadeGameLayer* field_ = nullptr;
+    SpeedSwitch speedSwitch_;
+    std::int64_t startTime_ = 0;
+
+    Panel* levelUpLayer_ = nullptr;
+    Sprite* levelUpPicture_ = nullptr;
+    Label* levelUpScoreLabel_ = nullptr;
+    Label* levelUpTimeLabel_ = nullptr;
+    Panel* levelFailedLayer_ = nullptr;
+    Label* failedScoreLabel_ = nullptr;
+};
+
+} // namespace drova

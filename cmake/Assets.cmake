@@ -16,27 +16,25 @@ target_sources(drova_pack PRIVATE
 target_include_directories(drova_pack PRIVATE ${PROJECT_SOURCE_DIR}/src)
 
 add_executable(drova-pack pack/main.cpp)
-target_link_libraries(drova-pack PRIVATE CLI11::CLI11)
-if(DROVA_SANITIZE)
-    # The tests use the sanitized packer. The build packs with a plain copy, which is many times faster.
-    get_target_property(sources drova_pack SOURCES)
-    target_sources(drova-pack PRIVATE ${sources})
-    target_include_directories(drova-pack PRIVATE $<TARGET_PROPERTY:drova_pack,INCLUDE_DIRECTORIES>)
-    target_compile_definitions(drova-pack PRIVATE $<TARGET_PROPERTY:drova_pack,COMPILE_DEFINITIONS>)
-    get_target_property(libraries drova_pack LINK_LIBRARIES)
-    target_link_libraries(drova-pack PRIVATE ${libraries})
-    target_compile_options(drova-pack PRIVATE -O2 -fno-sanitize=all)
-    target_link_options(drova-pack PRIVATE -fno-sanitize=all)
-else()
-    target_link_libraries(drova-pack PRIVATE drova_pack)
-endif()
+target_link_libraries(drova-pack PRIVATE drova_pack CLI11::CLI11)
 
-# The packer knows best what has changed, so it is asked on every build.
-add_custom_target(assets ALL
-    COMMAND drova-pack ${PROJECT_SOURCE_DIR}/content ${DROVA_ASSETS}
-    COMMENT "Packing content"
-    USES_TERMINAL)
-install(DIRECTORY ${DROVA_ASSETS} DESTINATION ${CMAKE_INSTALL_DATADIR}/drova)
+if(DROVA_SANITIZE)
+    # A sanitized packer is many times slower and packs the same files, so this build borrows the release's.
+    set_target_properties(drova-pack PROPERTIES EXCLUDE_FROM_ALL ON)
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/build/release/assets ${DROVA_ASSETS} SYMBOLIC)
+    add_custom_target(assets ALL
+        COMMAND ${CMAKE_COMMAND} --preset release --log-level=WARNING
+        COMMAND ${CMAKE_COMMAND} --build --preset release --target assets
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        USES_TERMINAL)
+else()
+    # The packer knows best what has changed, so it is asked on every build.
+    add_custom_target(assets ALL
+        COMMAND drova-pack ${PROJECT_SOURCE_DIR}/content ${DROVA_ASSETS}
+        COMMENT "Packing content"
+        USES_TERMINAL)
+endif()
+install(DIRECTORY ${DROVA_ASSETS}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/drova/assets)
 
 add_custom_target(map-sheet
     COMMAND drova-pack ${PROJECT_SOURCE_DIR}/content ${DROVA_ASSETS} --map-sheet ${PROJECT_SOURCE_DIR}/docs/maps.jpg

@@ -22,7 +22,7 @@ endif()
 if(DROVA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(-fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
-    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+    add_compile_options("$<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized;-Wno-stringop-overflow>")
     add_link_options(-fsanitize=address,undefined)
 endif()
 

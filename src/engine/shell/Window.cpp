@@ -99,3 +99,11 @@ void Window::show() const {
 }
 
 } // namespace drova
+
+#ifdef __SANITIZE_ADDRESS__
+// Closing a window unloads the graphics driver, and all that the driver's own globals held then looks like a
+// leak. Keeping it loaded lets the leak check stay on for everything else.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif

@@ -28,10 +28,13 @@ double secondsOf(const Run& run) {
     return run.real_accumulated_time / static_cast<double>(run.iterations);
 }
 
-std::string timeText(const Run& run) {
+std::string amountText(const Figure& figure, const Run& run) {
     const double milliseconds = secondsOf(run) * 1000;
     if (run.error_occurred) {
         return "failed: " + run.error_message;
+    }
+    if (figure.isMemory) {
+        return formatText("%.1f MB", secondsOf(run));
     }
     return milliseconds < 0.1 ? formatText("%.2f us", milliseconds * 1000)
                               : formatText("%.2f ms", milliseconds);
@@ -46,7 +49,7 @@ std::string countersText(const Run& run) {
 }
 
 void printTable(std::vector<Row> rows) {
-    rows.insert(rows.begin(), {{"Figure", "Time", "Floor", "Floor's time", "Ratio", "Aim", "Notes"}, {}});
+    rows.insert(rows.begin(), {{"Figure", "Measured", "Floor", "Measured", "Ratio", "Aim", "Notes"}, {}});
     for (std::size_t column = 0; column < Row{}.size(); ++column) {
         std::size_t width = 0;
         for (const Row& row : rows) {
@@ -89,9 +92,9 @@ struct Collector : benchmark::BenchmarkReporter {
 
 Row rowOf(const Figure& figure, const Run& work, const Run* floor) {
     return {figure.name,
-            timeText(work),
+            amountText(figure, work),
             figure.floorName,
-            floor ? timeText(*floor) : "",
+            floor ? amountText(figure, *floor) : "",
             floor ? formatText("%.1f", secondsOf(work) / secondsOf(*floor)) : "",
             figure.aim,
             countersText(work)};
@@ -104,6 +107,9 @@ bool addFigure(Figure figure) {
         if (work) {
             auto* registered = benchmark::RegisterBenchmark(name.c_str(), work);
             figure.manualTime ? registered->UseManualTime() : registered->UseRealTime();
+            if (figure.runsOnce) {
+                registered->Iterations(1);
+            }
         }
     }
     figures().push_back(std::move(figure));

@@ -19,6 +19,12 @@ struct Figure {
 
     /// The work times itself with SetIterationTime; otherwise the time is that of the wall clock.
     bool manualTime = false;
+
+    /// For work that is long, or that sums up many runs by itself.
+    bool runsOnce = false;
+
+    /// What it sets as its time is an amount of memory, in megabytes.
+    bool isMemory = false;
 };
 
 /// Adds a row. Call it from a static initialiser: `const bool added = addFigure({...});`

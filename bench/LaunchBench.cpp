@@ -84,7 +84,7 @@ void launchAgain(benchmark::State& state) {
 }
 
 void openEmptyWindow(benchmark::State& state) {
-    timeToFirstLine(state, R"("$BUILD/drova-empty-window")");
+    timeToFirstLine(state, R"("$BUILD/drova-empty-window" </dev/null)");
 }
 
 void launchUndrawn(benchmark::State& state) {

@@ -1,4 +1,5 @@
 // The floor of a launch: a program that opens an OpenGL ES window, shows one black frame and says so.
+// It stays until its input ends.
 
 #include <SDL.h>
 
@@ -21,6 +22,8 @@ int main() {
     SDL_RenderPresent(renderer);
     std::puts("drawn");
     std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
     SDL_Quit();
     return EXIT_SUCCESS;
 }

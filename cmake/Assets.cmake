@@ -1,13 +1,18 @@
 # The packer, and the target `assets`, which packs content/ into the build folder.
 find_file(DROVA_TYPEFACE Vollkorn-ExtraBold.ttf PATHS /usr/share/fonts/truetype/vollkorn REQUIRED)
 find_file(DROVA_TYPEFACE_LICENCE copyright PATHS /usr/share/doc/fonts-vollkorn NO_DEFAULT_PATH REQUIRED)
+find_file(DROVA_CHINESE_TYPEFACE wqy-microhei.ttc PATHS /usr/share/fonts/truetype/wqy REQUIRED)
+find_file(DROVA_CHINESE_NOTICE copyright PATHS /usr/share/doc/fonts-wqy-microhei NO_DEFAULT_PATH REQUIRED)
+find_file(DROVA_CHINESE_LICENCE Apache-2.0 PATHS /usr/share/common-licenses REQUIRED)
 set(DROVA_ASSETS ${PROJECT_BINARY_DIR}/assets CACHE INTERNAL "The packed files")
 
 drova_module(pack STATIC USES
     PkgConfig::SVG PkgConfig::SHAPING PkgConfig::WEBP PkgConfig::PNG PkgConfig::JPEG PkgConfig::SNDFILE
     PkgConfig::XML PkgConfig::JSON Threads::Threads)
 target_compile_definitions(drova_pack PRIVATE
-    DROVA_TYPEFACE="${DROVA_TYPEFACE}" DROVA_TYPEFACE_LICENCE="${DROVA_TYPEFACE_LICENCE}")
+    DROVA_TYPEFACE="${DROVA_TYPEFACE}" DROVA_TYPEFACE_LICENCE="${DROVA_TYPEFACE_LICENCE}"
+    DROVA_CHINESE_TYPEFACE="${DROVA_CHINESE_TYPEFACE}" DROVA_CHINESE_NOTICE="${DROVA_CHINESE_NOTICE}"
+    DROVA_CHINESE_LICENCE="${DROVA_CHINESE_LICENCE}")
 
 # Scenery is placed by path index, so the packer samples paths with the game's own geometry. It takes
 # those sources alone: linked with the game, it would pack everything again after every change to the game.

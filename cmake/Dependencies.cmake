@@ -13,7 +13,7 @@ find_package(CLI11 REQUIRED)
 pkg_check_modules(SVG REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 pkg_check_modules(WEBP REQUIRED IMPORTED_TARGET libwebp)
 pkg_check_modules(JPEG REQUIRED IMPORTED_TARGET libjpeg)
-pkg_check_modules(SHAPING REQUIRED IMPORTED_TARGET harfbuzz)
+pkg_check_modules(SHAPING REQUIRED IMPORTED_TARGET harfbuzz harfbuzz-subset)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile ogg)
 
 if(DROVA_TESTS)

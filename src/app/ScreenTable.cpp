@@ -13,6 +13,11 @@
 #include "puzzle/LevelScene.h"
 #include "puzzle/PuzzleScene.h"
 #include "puzzle/WorldSelectScene.h"
+#include "sidegames/egg/MainMenuScene.h"
+#include "sidegames/egg/TollgateScene.h"
+#include "sidegames/plane/GameScene.h"
+#include "sidegames/plant/HelloWorld.h"
+#include "sidegames/tank/ChoiceScene.h"
 
 namespace drova {
 
@@ -31,6 +36,12 @@ void fillScreenTable() {
 
     Screens::add(ScreenId::ArcadeRecords, ArcadeAchivementScene::scene);
     Screens::add(ScreenId::Arcade, ArcadeScene::scene);
+
+    Screens::add(ScreenId::Tank, tank::ChoiceScene::scene);
+    Screens::add(ScreenId::Egg, egg::MainMenuScene::createScene);
+    Screens::add(ScreenId::Dodge, egg::TollgateScene::createScene);
+    Screens::add(ScreenId::Plane, plane::GameScene::create);
+    Screens::add(ScreenId::Hello, plant::HelloWorld::scene);
 
     Screens::setShutDown(GameModule::end);
 }

@@ -1,7 +1,10 @@
 #include "pack/Typeface.h"
 
+#include <glib.h>
 #include <hb-ot.h>
+#include <hb-subset.h>
 
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -86,6 +89,43 @@ Owned<hb_draw_funcs_t> penStrokes() {
     return strokes;
 }
 
+using GlyphsByCharacter = std::map<char32_t, hb_codepoint_t>;
+
+// The glyphs keep their numbers, so that a table made beforehand still finds them.
+Owned<hb_face_t> keepOnly(const GlyphsByCharacter& glyphs, hb_face_t* face) {
+    const Owned<hb_subset_input_t> wanted(hb_subset_input_create_or_fail(), hb_subset_input_destroy);
+    for (const auto& [character, glyph] : glyphs) {
+        hb_set_add(hb_subset_input_glyph_set(wanted.get()), glyph);
+    }
+    hb_set_add(hb_subset_input_set(wanted.get(), HB_SUBSET_SETS_DROP_TABLE_TAG), HB_OT_TAG_GSUB);
+    hb_subset_input_set_flags(wanted.get(), HB_SUBSET_FLAGS_RETAIN_GIDS | HB_SUBSET_FLAGS_NO_HINTING);
+    Owned<hb_face_t> kept(hb_subset_or_fail(face, wanted.get()), hb_face_destroy);
+    if (!kept) {
+        throw std::invalid_argument("the font cannot be cut down");
+    }
+    return kept;
+}
+
+// A "cmap" table of format 12, with one group for each character. It is how the lining figures become the
+// font's ordinary ones: the game's text library cannot ask for them.
+std::string characterTable(const GlyphsByCharacter& glyphs) {
+    constexpr std::size_t kOneSubtable = 1, kWindowsUnicode = 0x0003000A, kOffset = 12, kFormat = 0x000C0000;
+    constexpr std::size_t kHeaderBytes = 16, kGroupBytes = 12, kAnyLanguage = 0;
+    std::vector<std::size_t> words{
+        kOneSubtable, kWindowsUnicode, kOffset, kFormat, kHeaderBytes + kGroupBytes * glyphs.size(),
+        kAnyLanguage, glyphs.size()};
+    for (const auto& [character, glyph] : glyphs) {
+        words.insert(words.end(), {character, character, glyph});
+    }
+    std::string bytes;
+    for (const std::size_t word : words) {
+        for (const int shift : {24, 16, 8, 0}) {
+            bytes += static_cast<char>(word >> shift);
+        }
+    }
+    return bytes;
+}
+
 } // namespace
 
 Typeface::Typeface(const std::filesystem::path& file) : font_(openFont(file), hb_font_destroy) {}
@@ -118,6 +158,26 @@ std::string Typeface::outline(std::string_view text, Style style, double x, doub
         x += position.x_advance * pen.scale + style.letterSpacing;
     }
     return pen.path;
+}
+
+std::string Typeface::subset(std::u32string_view characters) const {
+    GlyphsByCharacter glyphs;
+    for (const char32_t character : characters) {
+        char utf8[8] = {};
+        g_unichar_to_utf8(character, utf8);
+        glyphs[character] = shape(font_.get(), utf8).front().id;
+    }
+    const auto face = keepOnly(glyphs, hb_font_get_face(font_.get()));
+    const std::string table = characterTable(glyphs);
+    const Owned<hb_blob_t> cmap(
+        hb_blob_create(table.data(), table.size(), HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr),
+        hb_blob_destroy);
+    hb_face_builder_add_table(face.get(), HB_TAG('c', 'm', 'a', 'p'), cmap.get());
+
+    const Owned<hb_blob_t> file(hb_face_reference_blob(face.get()), hb_blob_destroy);
+    unsigned length = 0;
+    const char* bytes = hb_blob_get_data(file.get(), &length);
+    return {bytes, length};
 }
 
 } // namespace drova::pack

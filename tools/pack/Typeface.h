@@ -27,6 +27,9 @@ public:
     // SVG path data for the text, whose baseline starts at (x, y).
     std::string outline(std::string_view text, Style style, double x, double y) const;
 
+    // A TrueType file with only these characters, and the same figures as the pictures have.
+    std::string subset(std::u32string_view characters) const;
+
 private:
     double scale(double size) const;
 

@@ -5,6 +5,7 @@
 #include "pack/FontJobs.h"
 #include "pack/PictureJobs.h"
 #include "pack/Runner.h"
+#include "pack/TrueTypeJobs.h"
 #include "pack/levels/LevelJobs.h"
 #include "pack/levels/MapSheet.h"
 #include "pack/play/Marble.h"
@@ -22,6 +23,7 @@ int pack(const Folders& folders, const Studio& studio, unsigned threads) {
     addPictureJobs(folders, studio, jobs);
     addLevelJobs(folders, studio, jobs);
     addFontJobs(folders, studio, jobs);
+    addTrueTypeJobs(folders, jobs);
 
     const RunSettings settings{folders.assets.string() + ".ledger", "/proc/self/exe", threads};
     const RunResult result = runJobs(jobs, settings, std::cout);

@@ -33,6 +33,10 @@ void MenuItem::setSelectedFrame(std::string_view frameName) {
     selected_ = frameCache().get(frameName);
 }
 
+void MenuItem::setDisabledFrame(std::string_view frameName) {
+    disabled_ = frameCache().get(frameName);
+}
+
 void MenuItem::activate() {
     if (handler_) {
         handler_(*this);
@@ -45,7 +49,7 @@ void MenuItem::describe(NodeDescription& description) const {
 }
 
 void MenuItem::draw(Canvas& canvas, const Pen& pen) const {
-    const SpriteFrame& frame = held_ && selected_->texture ? *selected_ : *normal_;
+    const SpriteFrame& frame = held_ && selected_->texture ? *selected_ : restingFrame();
     const Size size = getContentSize();
     canvas.drawPicture(pen, frame.texture.get(), frame.rect,
                        Rect::around({size.width / 2, size.height / 2}, frame.rect.size));
@@ -93,7 +97,7 @@ MenuItem* Menu::itemAt(Point location) const {
     const auto children = getChildren();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         auto* item = dynamic_cast<MenuItem*>(child->get());
-        if (item != nullptr && item->isShown() &&
+        if (item != nullptr && item->isShown() && item->isEnabled() &&
             Rect{{}, item->getContentSize()}.contains(item->convertToNodeSpace(location))) {
             return item;
         }

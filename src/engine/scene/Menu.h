@@ -21,6 +21,11 @@ public:
     void setNormalFrame(std::string_view frameName);
     void setSelectedFrame(std::string_view frameName);
 
+    /// A button that is not enabled takes no touch, and shows its disabled picture if it has one.
+    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    void setDisabledFrame(std::string_view frameName);
+
     void setHeld(bool held) { held_ = held; }
     void activate();
 
@@ -30,9 +35,13 @@ protected:
     void draw(Canvas& canvas, const Pen& pen) const override;
 
 private:
+    const SpriteFrame& restingFrame() const { return !enabled_ && disabled_ ? *disabled_ : *normal_; }
+
     FramePtr normal_;
     FramePtr selected_;
+    FramePtr disabled_;
     Handler handler_;
+    bool enabled_ = true;
     bool held_ = false;
 };
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Log.h"
+
 namespace drova {
 
 using TextTable = std::map<std::string, std::string, std::less<>>;
@@ -29,6 +31,18 @@ public:
 
     /// The whole file. One that cannot be read is reported as missing.
     std::optional<std::string> read(std::string_view name) const;
+
+    /// What a parser, which returns an optional, makes of the whole file. A file that it refuses is reported
+    /// with the complaint.
+    template <class Parser>
+    auto parse(std::string_view name, Parser parser, std::string_view complaint) const {
+        const auto bytes = read(name);
+        auto result = bytes ? parser(*bytes) : std::nullopt;
+        if (bytes && !result) {
+            reportMissing(name, complaint);
+        }
+        return result;
+    }
 
     /// The plain values of a property list's top dictionary, as texts. Empty, and reported, when unreadable.
     TextTable readDictionary(std::string_view name) const;

@@ -33,16 +33,8 @@ const FrameList* FrameCache::findList(std::string_view file) {
     if (const auto found = lists_.find(file); found != lists_.end()) {
         return &found->second;
     }
-    const auto bytes = files_.read(file);
-    if (!bytes) {
-        return nullptr;
-    }
-    auto list = FrameList::parse(*bytes);
-    if (!list) {
-        reportMissing(file, "not a readable frame list");
-        return nullptr;
-    }
-    return &lists_.emplace(file, std::move(*list)).first->second;
+    auto list = files_.parse(file, FrameList::parse, "not a readable frame list");
+    return list ? &lists_.emplace(file, std::move(*list)).first->second : nullptr;
 }
 
 FramePtr FrameCache::get(std::string_view name) {

@@ -183,16 +183,8 @@ bool writePng(const Image& image, const std::filesystem::path& target) {
 }
 
 bool convertToPng(std::string_view packagedFile, const std::filesystem::path& target) {
-    const auto bytes = files().read(packagedFile);
-    if (!bytes) {
-        return false;
-    }
-    const auto image = decodeImage(*bytes);
-    if (!image) {
-        reportMissing(packagedFile, "not a readable picture");
-        return false;
-    }
-    return writePng(*image, target);
+    const auto image = files().parse(packagedFile, decodeImage, "not a readable picture");
+    return image && writePng(*image, target);
 }
 
 } // namespace drova

@@ -10,15 +10,9 @@ namespace {
 
 /// The stand-in for a file that cannot be read gives off nothing, and so finishes at once.
 ParticleRecipe readRecipe(std::string_view file) {
-    const auto bytes = files().read(file);
-    if (!bytes) {
-        return {};
-    }
-    auto recipe = ParticleRecipe::parse(*bytes);
-    if (!recipe) {
-        reportMissing(file, "not a readable particle effect");
-    }
-    return std::move(recipe).value_or(ParticleRecipe{});
+    return files()
+        .parse(file, ParticleRecipe::parse, "not a readable particle effect")
+        .value_or(ParticleRecipe{});
 }
 
 } // namespace

@@ -9,13 +9,8 @@ namespace drova {
 namespace {
 
 std::shared_ptr<const BitmapFont> readFont(std::string_view file) {
-    const auto bytes = files().read(file);
-    if (!bytes) {
-        return nullptr;
-    }
-    auto table = GlyphTable::parse(*bytes);
+    auto table = files().parse(file, GlyphTable::parse, "not a readable bitmap font");
     if (!table) {
-        reportMissing(file, "not a readable bitmap font");
         return nullptr;
     }
     auto page = textureCache().load(besideFile(file, table->pageFile));

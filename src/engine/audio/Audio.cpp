@@ -120,12 +120,15 @@ void Audio::setSuspended(bool suspended) {
     }
 }
 
-bool Audio::isPackaged(std::string_view file) const {
-    const bool found = files_.exists(file);
-    if (!found) {
-        reportMissing(file);
+bool Audio::isPackaged(std::string_view file) {
+    if (!found_.contains(file)) {
+        if (!files_.exists(file)) {
+            reportMissing(file);
+            return false;
+        }
+        found_.emplace(file);
     }
-    return found;
+    return true;
 }
 
 Mixer* Audio::openMixer() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +42,7 @@ public:
 private:
     enum class MusicState { Stopped, Playing, Paused };
 
-    bool isPackaged(std::string_view file) const;
+    bool isPackaged(std::string_view file);
     Mixer* openMixer();
     void applyMusicPause();
 
@@ -48,6 +50,7 @@ private:
     bool silent_;
     bool suspended_ = false;
     MusicState music_ = MusicState::Stopped;
+    std::set<std::string, std::less<>> found_; ///< So that a shot does not ask the disk for its sound.
     std::vector<std::string> toDecode_;
     std::unique_ptr<Mixer> mixer_;
 };

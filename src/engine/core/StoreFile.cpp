@@ -93,7 +93,7 @@ void writeRows(const Database& database, const char* sql, const Settings& settin
 
 std::string uriOf(const fs::path& path) {
     std::string uri = "file://";
-    for (const char c : path.native()) {
+    for (const char c : fs::absolute(path).string()) {
         uri += c == '%' || c == '?' || c == '#' ? formatText("%%%02X", c) : std::string(1, c);
     }
     return uri;
@@ -101,7 +101,7 @@ std::string uriOf(const fs::path& path) {
 
 } // namespace
 
-StoreFile::StoreFile(fs::path path) : path_(fs::absolute(path)) {}
+StoreFile::StoreFile(fs::path path) : path_(std::move(path)) {}
 
 StoreFile::~StoreFile() = default;
 

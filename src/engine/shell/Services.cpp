@@ -30,7 +30,7 @@ Services::Services(const ShellOptions& options, const GLContextAttributes& attri
       clock(options.virtualClock),
       random(options.virtualClock),
       files(options.dataFolder, options.assetFolders),
-      store(options.keepSettings ? std::optional(options.dataFolder / kSettingsFile) : std::nullopt),
+      store(options.keepSettings ? std::optional(files.writablePath() + kSettingsFile) : std::nullopt),
       host(realHost, journal),
       window(options.view, options.viewSize, attributes),
       audio(files, options.view == View::None),

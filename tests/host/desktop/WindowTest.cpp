@@ -31,9 +31,12 @@ protected:
     }
 
     void start(const std::string& screen) {
-        game.emplace(std::vector<std::string>{"env", display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                                              DROVA_PROGRAM, "--verbose", "--data", dataFolder(), "--screen",
-                                              screen});
+        // With an X display SDL starts D-Bus, which never frees one of its tables.
+        writeAsset("known-leaks", "leak:libdbus\n");
+        const std::string leaks = "LSAN_OPTIONS=suppressions=" + (assetFolder() / "known-leaks").native();
+        game.emplace(std::vector<std::string>{"env", display_, leaks, "SDL_VIDEODRIVER=x11",
+                                              "SDL_AUDIODRIVER=dummy", DROVA_PROGRAM, "--verbose", "--data",
+                                              dataFolder(), "--screen", screen});
         ASSERT_TRUE(eventually([&] {
             window = firstLine(xdotool({"search", "--onlyvisible", "--name", "^Drova$"}));
             return !window.empty() || !game->isRunning();

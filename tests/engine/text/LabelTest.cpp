@@ -62,5 +62,24 @@ TEST_F(Labels, ACharMapCountsItsCellsRowByRowAndAShadowLiesBehind) {
     EXPECT_EQ(seen(shot, 185, 95), kBlack);
 }
 
+TEST_F(Labels, TrueTypeTextIsDrawnWithinItsBoxWhichIsTheSameUndrawn) {
+    const auto make = [] { return Label::withTrueType("fonts/MarkerFelt.ttf", 40, "WIN\n42"); };
+    Label& label = place(make());
+    label.setColor(kRed);
+    const Rect box = label.getBoundingBox();
+    const Image shot = screenshot();
+    int inked = 0;
+    for (int y = 0; y < 400; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            inked += seen(shot, x, y) == kRed ? 1 : 0;
+            ASSERT_TRUE(seen(shot, x, y) == kBlack || box.contains(at(x, y))) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(inked, 200);
+
+    launch(Drawing::Off);
+    EXPECT_EQ(make()->getContentSize(), box.size);
+}
+
 } // namespace
 } // namespace drova

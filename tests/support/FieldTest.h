@@ -26,6 +26,9 @@ protected:
     Json::Value level;
     std::vector<int> pathWidths{3000, 3000}; ///< In points, from the left edge of the screen.
 
+    /// Puts the level in place of the packaged one, for a test that finds its own way to it.
+    void writeLevel() const;
+
     /// Opens the level, which then rolls in.
     void start();
 
@@ -58,7 +61,6 @@ protected:
     bool wasPlayed(std::string_view sound) const;
 
 private:
-    void writeLevel() const;
     bool isStill() const;
 
     GameModes mode_;

@@ -9,6 +9,8 @@
 #include "engine/draw/TextureCache.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/Label.h"
+#include "engine/tilemap/TileMap.h"
+#include "engine/widgets/UiLayout.h"
 #include "services/JsonDocument.h"
 #include "support/EngineTest.h"
 
@@ -51,6 +53,12 @@ void load(const std::string& file) {
         loadPropertyList(file);
     } else if (kind == ".fnt") {
         Label::withBitmapFont(file, printableAscii());
+    } else if (kind == ".ttf" || kind == ".TTF" || file == "Arial") {
+        Label::withTrueType(file, 24, ""); // Some hold only the few characters that their screen shows.
+    } else if (kind == ".tmx") {
+        TileMap::create(file);
+    } else if (kind == ".xml") {
+        UiLayout::load(file);
     } else if (kind == ".ogg") {
         audio().playEffect(file);
     } else if (kind == ".mp3") {
@@ -58,7 +66,8 @@ void load(const std::string& file) {
     } else if (kind == ".json" || file.starts_with("level/")) {
         EXPECT_TRUE(JsonDocument(files().read(file).value(), file).isParsed());
     } else {
-        EXPECT_THAT(file, testing::HasSubstr("licence")) << "is of a kind that nothing loads";
+        EXPECT_THAT(file, testing::ContainsRegex("-(licence|notice).txt$"))
+            << "is of a kind that nothing loads";
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "arcade/ArcadeRules.h"
+#include "arcade/ArcadeRun.h"
 #include "arcade/ArcadeSessionManager.h"
 #include "engine/Engine.h"
 #include "model/SpriteFactory.h"
@@ -65,6 +66,7 @@ void ArcadeGameLayer::save() {
         return;
     }
     ArcadeSessionManager& session = ArcadeSessionManager::sharedArcadeSessionManager();
+    const Store::Batch batch(store());
     session.setCurrentBall(gun().currentBall());
     session.setNextBall(gun().nextBall());
     session.save(board().tracks());
@@ -72,14 +74,27 @@ void ArcadeGameLayer::save() {
     GameConfig::setArcadeCurrentLevelScore(getScore());
 }
 
+void ArcadeGameLayer::forgetUnsavedPoints() {
+    if (const int saved = GameConfig::getArcadeCurrentLevelScore(); saved != getScore()) {
+        bridge_->updateBar(saved, targetScore());
+    }
+}
+
 unsigned ArcadeGameLayer::getAllScore() {
     labels().creditFlyingScores();
     return allScore_;
 }
 
+void ArcadeGameLayer::checkStar() {
+    GameLayer::checkStar();
+    // No driver runs during a pause to notice this win, and leaving then would save a level that is over.
+    if (roller().isHeld() && !hasEnded() && hasTargetScore() && board().isEmpty()) {
+        win();
+    }
+}
+
 void ArcadeGameLayer::exitFinished() {
-    const int lives = std::max(GameConfig::getPlayLive(), 0) - 1;
-    GameConfig::setPlayLive(lives);
+    const int lives = ArcadeRun::loseLife(getAllScore());
     logDebug("playLive:%d", lives);
     if (lives < 0) {
         GameLayer::exitFinished();

@@ -22,12 +22,16 @@ public:
     /// Stores the unfinished level, to be resumed later.
     void save();
 
+    /// The bar is stored with every point, the level's score only on saving; this takes the bar back to it.
+    void forgetUnsavedPoints();
+
     const ArcadeSceneBridge& bridge() const { return *bridge_; }
     void addScore(int points) override;
 
 private:
     void initFrameLayer() override;
     std::optional<Gun::Load> restoreBalls() override;
+    void checkStar() override;
     void exitFinished() override;
     void onNormalSpeed() override { bridge_->reportNormalSpeed(); }
 

@@ -5,6 +5,7 @@
 
 #include "arcade/ArcadeFrameLayer.h"
 #include "arcade/ArcadeSessionManager.h"
+#include "engine/Engine.h"
 #include "services/ArcadeAchivementManager.h"
 #include "services/GameConfig.h"
 
@@ -37,23 +38,15 @@ std::optional<int> placeBeaten(const std::vector<ArcadeRecord>& records, unsigne
     return std::nullopt;
 }
 
-} // namespace
-
-void ArcadeRun::forgetAttempt() {
+/// The next attempt, at this level or another, starts with an empty bar and fresh chains.
+void endAttempt(unsigned runTotal) {
+    GameConfig::setArcadeCurrentScore(runTotal);
     GameConfig::setArcadeCurrentBar(0);
     GameConfig::setArcadeCurrentLevelScore(0);
     ArcadeSessionManager::clear();
 }
 
-void ArcadeRun::advanceFrom(int clearedLevel, unsigned runTotal) {
-    forgetAttempt();
-    if (clearedLevel < kLastLevel) {
-        GameConfig::setArcadeCurrentLevel(clearedLevel + 1);
-    }
-    GameConfig::setArcadeCurrentScore(runTotal);
-}
-
-std::optional<int> ArcadeRun::awardExtraLife(int clearedLevel) {
+std::optional<int> awardExtraLife(int clearedLevel) {
     const auto life = std::ranges::find(kExtraLives, clearedLevel, &ExtraLife::level);
     if (life == kExtraLives.end() || life->isGiven()) {
         return std::nullopt;
@@ -67,25 +60,42 @@ std::optional<int> ArcadeRun::awardExtraLife(int clearedLevel) {
     return lives;
 }
 
-void ArcadeRun::restoreLives() {
+void returnToStart() {
+    endAttempt(0);
+    GameConfig::setArcadeCurrentLevel(1);
+    GameConfig::setPlayLive(kStartingLives);
     for (const ExtraLife& life : kExtraLives) {
         life.setGiven(false);
     }
-    GameConfig::setPlayLive(kStartingLives);
 }
 
-std::optional<int> ArcadeRun::record(int level, unsigned runTotal) {
+} // namespace
+
+std::optional<int> ArcadeRun::clearLevel(int level, unsigned runTotal) {
+    const Store::Batch batch(store());
+    endAttempt(runTotal);
+    if (level < kLastLevel) {
+        GameConfig::setArcadeCurrentLevel(level + 1);
+    }
+    return awardExtraLife(level);
+}
+
+int ArcadeRun::loseLife(unsigned runTotal) {
+    const Store::Batch batch(store());
+    endAttempt(runTotal);
+    const int lives = std::max(GameConfig::getPlayLive(), 0) - 1;
+    GameConfig::setPlayLive(lives);
+    return lives;
+}
+
+std::optional<int> ArcadeRun::finish(int level, unsigned runTotal) {
+    const Store::Batch batch(store());
     ArcadeAchivementManager& records = ArcadeAchivementManager::sharedArcadeAchivementManager();
     const std::optional<int> place = placeBeaten(records.getRecords(), runTotal);
     GameConfig::setArcadeBestScore(runTotal, level);
     records.save(ArcadeRecord::make(level, runTotal));
+    returnToStart();
     return place;
-}
-
-void ArcadeRun::returnToStart() {
-    GameConfig::setArcadeCurrentScore(0);
-    GameConfig::setArcadeCurrentLevel(1);
-    GameConfig::setArcadeCurrentBar(0);
 }
 
 } // namespace drova

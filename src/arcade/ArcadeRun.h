@@ -5,26 +5,24 @@
 namespace drova {
 
 /// The stored state of the run under way: its level, its scores, its lives and its saved session.
+///
+/// An attempt ends in one of three ways. Each is written as one step, so that a program that is killed
+/// leaves the run as it was before or as it is after, never in between.
 class ArcadeRun {
 public:
     /// It is played again and again once reached.
     static constexpr int kLastLevel = 50;
 
-    /// The next attempt, at this level or another, starts with an empty bar and fresh chains.
-    static void forgetAttempt();
+    /// Moves on to the next level. A few levels bring a life, once in a run; the result is then the number of
+    /// lives before it.
+    static std::optional<int> clearLevel(int level, unsigned runTotal);
 
-    static void advanceFrom(int clearedLevel, unsigned runTotal);
+    /// The attempt's points stay in the total. Returns the lives left, or -1 when there was none to pay with.
+    static int loseLife(unsigned runTotal);
 
-    /// Gives the life that a few levels bring, once in a run. Returns how many there were before it.
-    static std::optional<int> awardExtraLife(int clearedLevel);
-
-    /// The lives, and the extra lives still to be had, are those of a new run.
-    static void restoreLives();
-
-    /// Enters a finished run in the records. Returns the place, from 0, when it beat one of the best three.
-    static std::optional<int> record(int level, unsigned runTotal);
-
-    static void returnToStart();
+    /// Enters the run in the records and makes ready for a new one. Returns its place, from 0, when it beat
+    /// one of the best three.
+    static std::optional<int> finish(int level, unsigned runTotal);
 };
 
 } // namespace drova

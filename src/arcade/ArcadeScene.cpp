@@ -164,10 +164,12 @@ void ArcadeScene::onEnterTransitionDidFinish() {
 }
 
 void ArcadeScene::onExit() {
-    // The program may be closed between the last life and the panel; the run must not be left half ended.
-    if (field_->isLose() && !isResultSaved()) {
-        step();
-        levelFailedFinalCallback();
+    // The window may be closed at any moment. A level that has ended by then still counts.
+    step();
+    if (status() == Status::Cleared) {
+        showLbScore();
+    } else if (!field_->hasEnded()) {
+        field_->forgetUnsavedPoints();
     }
     GameScreen::onExit();
 }
@@ -178,7 +180,9 @@ void ArcadeScene::saveGameState() {
 }
 
 void ArcadeScene::leaveFor(TargetScenes target) {
-    if (!requestLeave()) {
+    // A shot that was in the air at the pause may have pushed a chain into its exit; that is seen to its end.
+    const bool isRollingOut = field_->getIsExitClosed() && !field_->isLose();
+    if (isRollingOut || !requestLeave()) {
         return;
     }
     if (!field_->isLose()) {
@@ -194,13 +198,14 @@ void ArcadeScene::leaveFor(TargetScenes target) {
 void ArcadeScene::menuReplayCallback() {
     if (requestLeave()) {
         AudioManager::playButton();
-        ArcadeRun::returnToStart();
         director().replaceScene(scene(), kRestartFade);
     }
 }
 
 void ArcadeScene::menuCloseCallback() {
-    saveGameState();
+    if (!field_->hasEnded()) {
+        saveGameState();
+    }
     GameScreen::menuCloseCallback();
 }
 
@@ -235,6 +240,9 @@ void ArcadeScene::levelUp() {
 }
 
 void ArcadeScene::showLbScore() {
+    if (std::exchange(isTotalCounted_, true)) {
+        return;
+    }
     const int id = level().getId();
     const int playTime = calcPlayTime();
     logDebug("gamePlayTime:%d", playTime);
@@ -242,8 +250,7 @@ void ArcadeScene::showLbScore() {
     const unsigned total = ArcadeStatistics::countTotalScore(spare, field_->getAllScore());
     logDebug("finalScore:%d", static_cast<int>(total));
 
-    ArcadeRun::advanceFrom(id, total);
-    if (const auto livesBefore = ArcadeRun::awardExtraLife(id)) {
+    if (const auto livesBefore = ArcadeRun::clearLevel(id, total)) {
         liveAddAction(*this, *livesBefore);
     }
 
@@ -261,26 +268,22 @@ void ArcadeScene::goToNextLevel() {
 
 void ArcadeScene::loseLife() {
     endPlay(Status::InPlay);
-    GameConfig::setArcadeCurrentScore(field_->getAllScore());
-    ArcadeRun::forgetAttempt();
     liveSubAction(*this, GameConfig::getPlayLive(), [] { director().replaceScene(scene(), kRestartFade); });
 }
 
 void ArcadeScene::levelFailed() {
     endPlay(Status::Failed);
-    field_->labels().creditFlyingScores();
-    ArcadeRun::forgetAttempt();
-    ArcadeRun::restoreLives();
-    announceFailure(*levelFailedLayer_, calcPlayTime(), [this] { levelFailedFinalCallback(); });
+    const unsigned finalScore = field_->getAllScore();
+    const std::optional<int> place = ArcadeRun::finish(level().getId(), finalScore);
+    announceFailure(*levelFailedLayer_, calcPlayTime(),
+                    [=, this] { levelFailedFinalCallback(finalScore, place); });
 }
 
-void ArcadeScene::levelFailedFinalCallback() {
-    const unsigned finalScore = field_->getAllScore();
+void ArcadeScene::levelFailedFinalCallback(unsigned finalScore, std::optional<int> place) {
     countUp(*failedScoreLabel_, static_cast<int>(finalScore));
-    if (const auto place = ArcadeRun::record(level().getId(), finalScore)) {
+    if (place) {
         countTotalScore(*place);
     }
-    ArcadeRun::returnToStart();
     markResultSaved();
 }
 

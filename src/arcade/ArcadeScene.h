@@ -45,17 +45,20 @@ private:
     void step() override;
     void levelWon() override;
     void levelUp();
+
+    /// Adds the time bonus, stores the cleared level and shows the new total, all once.
     void showLbScore();
     void goToNextLevel();
     void loseLife();
     void levelFailed() override;
-    void levelFailedFinalCallback();
+    void levelFailedFinalCallback(unsigned finalScore, std::optional<int> place);
     void countTotalScore(int place);
     int calcPlayTime() const { return secondsSince(startTime_); }
 
     ArcadeGameLayer* field_ = nullptr;
     SpeedSwitch speedSwitch_;
     std::int64_t startTime_ = 0;
+    bool isTotalCounted_ = false;
 
     Panel* levelUpLayer_ = nullptr;
     Sprite* levelUpPicture_ = nullptr;

@@ -106,7 +106,7 @@ ArcadeSessionManager::Chains ArcadeSessionManager::loadBalls() {
 }
 
 ArcadeSessionManager::Chains ArcadeSessionManager::parse(std::string_view text) {
-    const JsonDocument document(text.empty() ? "null" : text, GameConfig::kArcadeSessionKey);
+    const JsonDocument document(text);
     const JsonField record = document.root();
     if (!record.isObject()) {
         reset();

@@ -29,7 +29,7 @@ public:
     /// Forgets the stored session; what was read from it stays.
     static void clear();
 
-    /// Reads the stored session. Balls that cannot exist are left out.
+    /// Reads the stored session. A damaged one counts as none, and balls that cannot exist are left out.
     Chains loadBalls();
     Chains parse(std::string_view text);
 

@@ -125,7 +125,7 @@ JsonField JsonDocument::root() const& {
 }
 
 void JsonDocument::complain(std::string_view problem) const {
-    if (!std::exchange(hasComplained_, true)) {
+    if (!std::exchange(hasComplained_, true) && !source_.empty()) {
         logError("%s: %s", source_.c_str(), std::string(problem).c_str());
     }
 }

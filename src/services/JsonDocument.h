@@ -74,9 +74,10 @@ private:
 /// JSON from a file or from the settings, which may be damaged in any way. Comments are allowed.
 ///
 /// Nothing throws. The first fault found, and only the first, is logged as an error under the source's name.
+/// A document without a source logs nothing.
 class JsonDocument {
 public:
-    JsonDocument(std::string_view bytes, std::string_view source);
+    explicit JsonDocument(std::string_view bytes, std::string_view source = {});
     ~JsonDocument();
     JsonDocument(const JsonDocument&) = delete;
     JsonDocument& operator=(const JsonDocument&) = delete;

@@ -4,6 +4,15 @@
 
 namespace drova {
 
+Store::Batch::Batch(Store& store) : store_(store) {
+    ++store_.openBatches_;
+}
+
+Store::Batch::~Batch() {
+    --store_.openBatches_;
+    store_.flush();
+}
+
 Store::Store(const std::optional<std::filesystem::path>& file) {
     if (file) {
         saved_ = file_.emplace(*file).load();
@@ -76,7 +85,7 @@ void Store::setString(std::string_view key, std::string_view value) {
 }
 
 void Store::flush() {
-    if (unsaved_.empty() || !file_) {
+    if (unsaved_.empty() || !file_ || openBatches_ > 0) {
         return;
     }
     if (const auto failure = file_->save(unsaved_, saved_)) {

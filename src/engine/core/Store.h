@@ -12,6 +12,18 @@ namespace drova {
 /// The settings that outlast a run. A key that is unset, or holds another type, reads as the fallback.
 class Store {
 public:
+    /// While it lives, flushes wait. Settings that only make sense together are then written as one step.
+    class Batch {
+    public:
+        explicit Batch(Store& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Store& store_;
+    };
+
     /// Reads the whole file; from then on reads come from memory. With no file, nothing outlasts the run.
     explicit Store(const std::optional<std::filesystem::path>& file);
 
@@ -42,6 +54,7 @@ private:
     std::optional<StoreFile> file_;
     Settings saved_;
     Settings unsaved_;
+    int openBatches_ = 0;
     bool failureReported_ = false;
 };
 

@@ -25,6 +25,7 @@ public:
     /// Stills the chains until release; nothing can restart a driver in between.
     void hold();
     void release();
+    bool isHeld() const { return isHeld_; }
 
     void ballRollDriverPathOne() { tickTrack(1); }
     void ballRollDriverPathTwo() { tickTrack(2); }

@@ -98,7 +98,6 @@ protected:
 
     void dim() { dimLayer_->setVisible(true); }
     void markResultSaved() { isResultSaved_ = true; }
-    bool isResultSaved() const { return isResultSaved_; }
 
     /// Whether a button may leave the screen now. An end that the poll has not seen yet is taken up first,
     /// and after a yes the level can end no more.

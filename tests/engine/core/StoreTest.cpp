@@ -99,6 +99,18 @@ protected:
     fs::path file = folder.path() / "settings.db";
 };
 
+TEST_F(SettingsStore, ABatchReachesTheFileOnlyAsAWhole) {
+    Store store(file);
+    {
+        const Store::Batch batch(store);
+        store.setInteger("level", 8);
+        store.flush();
+        EXPECT_EQ(store.getInteger("level"), 8);
+        EXPECT_EQ(Store(file).getInteger("level"), 0);
+    }
+    EXPECT_EQ(Store(file).getInteger("level"), 8);
+}
+
 TEST_F(SettingsStore, KeepsEachTypeAndReadsAnotherTypeAsTheDefault) {
     const std::string oddText = "'); DROP TABLE settings;--\0\xff"s;
     {

@@ -31,6 +31,13 @@ std::shared_ptr<SDL_Renderer> openDevice(SDL_Window* window) {
     return nullptr;
 }
 
+/// With no display to show it on, presenting a frame does not make the driver draw it, and frames pile up.
+void finishUnseenFrame() {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))();
+    }
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Window* window) : window_(window), device_(openDevice(window)) {}
@@ -135,6 +142,7 @@ void Renderer::showFrame() {
     clear(kBlack);
     frame_.submit(*device);
     SDL_RenderPresent(device);
+    finishUnseenFrame();
 }
 
 void Renderer::clear(Color color) {

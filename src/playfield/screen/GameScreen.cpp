@@ -44,8 +44,10 @@ void GameScreen::prepare() {
 
 void GameScreen::adoptField(std::shared_ptr<GameLayer> field) {
     gameLayer_ = &addChild(std::move(field), kFieldDepth);
-    GameConfig::setPlayLevelTimes(
-        static_cast<int>(static_cast<unsigned>(GameConfig::getPlayLevelTimes()) + 1));
+    if (gameLayer_->isPlayable()) {
+        GameConfig::setPlayLevelTimes(
+            static_cast<int>(static_cast<unsigned>(GameConfig::getPlayLevelTimes()) + 1));
+    }
 
     dimLayer_ = &addDimLayer(kDimOpacity);
     pauseLayer_ = &addPanel();

@@ -28,6 +28,7 @@ constexpr int kButtonGap = Layout::LAYER_PAUSE_WORD_GAP;
 constexpr std::array kPlaceMarkers{"top_one.png", "top_two.png", "top_three.png"};
 constexpr int kFirstMarkerTag = 105;
 
+constexpr float kLevelUpFadeEasing = 6;
 constexpr Transition kNextLevelFade = Transition::fade(1);
 constexpr Transition kRestartFade = Transition::fade(0.5f);
 
@@ -174,6 +175,11 @@ void ArcadeScene::onExit() {
     GameScreen::onExit();
 }
 
+void ArcadeScene::holdPlay() {
+    GameScreen::holdPlay();
+    speedSwitch_.removeWord();
+}
+
 void ArcadeScene::saveGameState() {
     session().expendTime = calcPlayTime();
     field_->save();
@@ -232,7 +238,8 @@ void ArcadeScene::levelUp() {
     showLbScore();
 
     levelUpLayer_->fold();
-    levelUpLayer_->runAction(fadeOut(1.5f));
+    // The fade starts gently, so that the total can be read once it has counted up.
+    levelUpLayer_->runAction(easeIn(fadeOut(1.5f), kLevelUpFadeEasing));
     levelUpLayer_->popUp([this] {
         levelUpLayer_->runAction(
             sequence(moveBy(1, {0, Layout::toLocalYPix(60)}), call([this] { goToNextLevel(); })));

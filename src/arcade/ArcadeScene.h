@@ -36,6 +36,7 @@ private:
     void initLevelFailedLayer(const Label& totalScoreLabel);
     std::shared_ptr<MenuItem> makeRankButton();
 
+    void holdPlay() override;
     bool mayPause() const override { return GameScreen::mayPause() && !field_->getIsExitClosed(); }
     void menuHomeCallback() override { leaveFor(TARGET_SCENE_MENU); }
     void menuRankCallback() { leaveFor(TARGET_SCENE_ARCADE_ACHIVEMENT); }

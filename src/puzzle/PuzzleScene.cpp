@@ -100,6 +100,7 @@ void PuzzleScene::menuPhotoCallback() {
 void PuzzleScene::holdPlay() {
     earlierPlayTime_ = calcPlayTime();
     SeasonGameScreen::holdPlay();
+    speedSwitch_.removeWord();
 }
 
 void PuzzleScene::resumePlay() {

@@ -155,6 +155,7 @@ TEST_F(ArcadeScreen, ResumingSwitchesTheDoubleSpeedOff) {
     EXPECT_NEAR(pace(), 40, 1);
 
     press(Key::Menu);
+    EXPECT_FALSE(isShowing(byImage("standard_speedx2.png")));
     EXPECT_EQ(pace(), 0);
     press(Key::Menu);
     EXPECT_NEAR(pace(), 20, 1);

@@ -30,9 +30,17 @@ void SpeedSwitch::show(bool isOn) {
     showSwitch(*button_, "x2", isOn);
 }
 
+void SpeedSwitch::removeWord() {
+    if (word_) {
+        word_->removeFromParent();
+    }
+}
+
 void SpeedSwitch::showWord(std::string_view frameName) {
+    removeWord();
     Sprite& word =
         screen_.addChild(Sprite::fromFrame(frameName), announcement_.position, announcement_.depth);
+    word_ = word;
     floatWordAway(word, announcement_.seconds, announcement_.seconds);
 }
 

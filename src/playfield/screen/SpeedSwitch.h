@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Link.h"
 #include "engine/scene/Menu.h"
 
 namespace drova {
@@ -25,6 +26,9 @@ public:
     /// Something else has put the chains back to their own speed.
     void showOff() { show(false); }
 
+    /// The word would lie over the pause panel, or under the next word.
+    void removeWord();
+
 private:
     void show(bool isOn);
     void showWord(std::string_view frameName);
@@ -32,6 +36,7 @@ private:
     GameScreen& screen_;
     Announcement announcement_;
     MenuItem* button_ = nullptr;
+    Link<Node> word_;
     bool doubleSpeed_ = false;
 };
 

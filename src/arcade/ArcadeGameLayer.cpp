@@ -108,9 +108,13 @@ FlightStep ArcadeGameLayer::fly(const BallPtr& ball, float seconds) {
         return GameLayer::fly(ball, seconds);
     }
     matcher().setLaserHit(true);
-    if (const auto hit = flight().cheackcollision(*ball)) {
+    const auto hit = flight().cheackcollision(*ball);
+    // It waits a frame for each ball that it takes, but not at the entrance, where they would never run out.
+    const bool waits = hit && flight().getBallFromIndex(*hit).pathIndex >= rules().chain.feedIndex;
+    if (hit) {
         laserSkill(*hit);
-    } else {
+    }
+    if (!waits) {
         ball->updateShootBall(seconds);
         effects().laserTrack().setPosition(ball->getMXY());
     }

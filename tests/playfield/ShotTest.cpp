@@ -26,6 +26,16 @@ TEST_P(Shot, JoinsOnTheNearerSideAndShovesTheBallsAhead) {
     EXPECT_EQ(track().rear().pathIndex, kRearIndex);
 }
 
+TEST_P(Shot, ALongShoveTakesTheNextSegmentAlongRatherThanPassingIt) {
+    layChain("abc");
+    track().roll(track().ball(2), 2);
+    const Point justAhead = track().point(track().ball(1).pathIndex + 8).position;
+    track().insertingBalls = PushPair{BallKind{}.make(justAhead), track().balls[1]};
+    step();
+    EXPECT_GT(track().gapBehind(1), 2 * kSpacing + 2);
+    EXPECT_EQ(track().gapBehind(2), kSpacing);
+}
+
 TEST_P(Shot, BehindTheRearmostBallIsTuckedIn) {
     layChain("ab");
     shootUpFrom(track().rear().mx - 20, BUBBLE_TYPE_C);

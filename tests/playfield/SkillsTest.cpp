@@ -121,6 +121,16 @@ TEST_F(PuzzleField, TheArrowSkillGivesThreeShotsThatEachTakeOneBall) {
     EXPECT_EQ(field().matcher().combo(), 4);
 }
 
+TEST_F(ArcadeField, TheLaserBallIsNotHeldForEverByTheBallsThatEnter) {
+    level["speed"] = 10;
+    startEmpty();
+    const BallPtr laser = BallKind{BUBBLE_TYPE_LASER}.make(track().point(kSpacing).position);
+    laser->setRadian(1);
+    field().board().attach(laser, 0);
+    field().flight().launch(laser);
+    EXPECT_TRUE(runUntil([this] { return field().flight().flyingBalls().empty(); }, 2));
+}
+
 TEST_F(ArcadeField, TheLaserBallFliesOnAndTakesWhatItTouches) {
     layChain("bcdecb");
     shootUpFrom(track().ball(2).mx, BUBBLE_TYPE_LASER);

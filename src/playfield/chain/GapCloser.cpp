@@ -84,8 +84,12 @@ void GapCloser::cheackPushCollisionPath() {
             continue;
         }
         const int index = track.getPositionByObject(*track.insertingBalls->ahead);
-        if (index >= 1) {
-            field_.roller().pushBallFromPath(track, index, shoveFor(track, *track.insertingBalls));
+        if (index < 1) {
+            continue;
+        }
+        // In one long step the segment could jump past the rear of the next, instead of pushing it along.
+        for (int shove = shoveFor(track, *track.insertingBalls); shove > 0; shove -= kSpacing) {
+            field_.roller().pushBallFromPath(track, index, std::min(shove, kSpacing));
         }
     }
 }

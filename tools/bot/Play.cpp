@@ -1,5 +1,6 @@
 #include "bot/Play.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/Engine.h"
@@ -63,6 +64,12 @@ Outcome playLevel(Driver& driver, std::int64_t seed, const PlayOptions& options)
         outcome.stars = puzzle ? puzzle->getStars() : 0;
     }
     return outcome;
+}
+
+bool areChainsInOrder(GameLayer& field) {
+    return std::ranges::all_of(field.board().tracks(), [](const Track& track) {
+        return std::ranges::is_sorted(track.balls, {}, &Ball::pathIndex);
+    });
 }
 
 } // namespace drova::bot

@@ -50,4 +50,7 @@ void openLevel(Driver& driver, GameModes mode, int level);
 /// on any other screen.
 Outcome playLevel(Driver& driver, std::int64_t seed, const PlayOptions& options = {});
 
+/// Whether every marble of every chain stands no further back than the one behind it.
+bool areChainsInOrder(GameLayer& field);
+
 } // namespace drova::bot

@@ -12,10 +12,12 @@ namespace drova::bot {
 namespace {
 
 constexpr float kAimError = 2; ///< The standard deviation, in degrees.
+constexpr float kCasualAimError = 4;
+constexpr float kCasualSlowness = 1.3f;
 
 // Seconds
 constexpr float kQuickestShot = 0.6f;
-constexpr float kSlowestShot = 1.1f;
+constexpr float kSlowestShot = 1.6f;
 constexpr float kSwapTime = 0.25f;
 constexpr float kMoveTime = 0.4f;
 constexpr float kGlanceTime = 0.1f;
@@ -106,7 +108,8 @@ void Player::takeTurn(const Sight& sight) {
 
     const Plan plan = bestPlan(sight, !hasPrepared_);
     if (plan.base == sight.gun && !plan.swaps) {
-        return fire(sight, plan.aim.degrees + dice_.error(kAimError));
+        return fire(sight,
+                    plan.aim.degrees + dice_.error(style_ == Style::Casual ? kCasualAimError : kAimError));
     }
     const bool moves = plan.base != sight.gun;
     if (moves) {
@@ -132,7 +135,8 @@ void Player::fire(const Sight& sight, float degrees) {
 }
 
 void Player::rest(float seconds) {
-    framesToRest_ = static_cast<int>(std::ceil(seconds / Driver::kFrameSeconds));
+    const float slowness = style_ == Style::Casual ? kCasualSlowness : 1;
+    framesToRest_ = static_cast<int>(std::ceil(slowness * seconds / Driver::kFrameSeconds));
 }
 
 } // namespace drova::bot

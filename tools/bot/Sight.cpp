@@ -11,7 +11,10 @@ namespace drova::bot {
 namespace {
 
 constexpr Rect kScreen{{}, {Layout::WIDTH, Layout::HEIGHT}};
+
+// A level places these by their top left corners.
 constexpr Point kBaseFromCorner{70, -70};
+constexpr Point kStarFromCorner{48, -48};
 
 /// Path points a second, as the eye would judge them.
 float paceOf(GameLayer& field, const Track& track) {
@@ -63,10 +66,10 @@ std::vector<Rect> starsOf(const GameLayer& field) {
         if (child->getZOrder() != depth::kStar || child->getTag() == Node::kNoTag) {
             continue;
         }
-        const Rect box = Rect::around(child->getPosition(), child->getContentSize());
-        const auto isCorner = [&](Point point) { return distance(point, {box.minX(), box.maxY()}) < 2; };
+        const Point place = child->getPosition();
+        const auto isCorner = [&](Point corner) { return distance(corner + kStarFromCorner, place) < 2; };
         if (std::ranges::any_of(field.level().getStarsPoint(), isCorner)) {
-            stars.push_back(box);
+            stars.push_back(Rect::around(place, child->getContentSize()));
         }
     }
     return stars;

@@ -6,11 +6,8 @@ namespace drova::pack {
 namespace {
 
 constexpr int kSeasonLength = 100;
-constexpr int kFastestSpeed = 25;
-constexpr int kSlowestSpeed = 70;
 constexpr std::size_t kFewestColours = 3;
 constexpr std::size_t kMostGoals = 4;
-constexpr int kShortestLink = 2;
 constexpr int kLongestLink = 4;
 constexpr int kFirstLinkLevel = 20; // Where the help page explains links.
 // Classic stops feeding marbles at the target score, whether or not the goals are met.

@@ -9,6 +9,10 @@
 
 namespace drova::pack {
 
+constexpr int kFastestSpeed = 25;
+constexpr int kSlowestSpeed = 70;
+constexpr int kShortestLink = 2;
+
 // What a row may name.
 struct LevelStock {
     std::map<std::string, int> pathsOfMap;

@@ -90,6 +90,17 @@ TEST_F(TankBattle, TheEdgesOfTheMapBlock) {
     EXPECT_TRUE(blocked(map.width / 2, 0));
 }
 
+TEST_F(TankBattle, ATankFlushWithTheMapsEdgeDrivesAlongItBothWays) {
+    const Point start{20, 560};
+    player().setPosition(start);
+    hold("paddle/left.png", 10);
+    for (const auto& [picture, y] :
+         {std::pair{"paddle/buttom.png", start.y - 10}, {"paddle/top.png", start.y}}) {
+        hold(picture, 10);
+        EXPECT_EQ(player().getPosition(), (Point{14, y})) << picture;
+    }
+}
+
 TEST_F(TankBattle, EnemiesEnterLeftMiddleAndRightAndNeverExceedFour) {
     for (const auto& [picture, x] :
          {std::pair{"normalU.png", 16}, {"speedU.png", 176}, {"armor1U.png", 336}}) {

@@ -1,5 +1,7 @@
 #include "sidegames/egg/Sky.h"
 
+#include <cmath>
+
 #include "engine/actions/Actions.h"
 #include "sidegames/Basics.h"
 

@@ -12,6 +12,7 @@ namespace drova::egg {
 class Sky {
 public:
     void addTo(Node& screen);
+    /// Over both night panels, so that neither hides it as it scrolls by.
     void addMoonTo(Node& screen);
 
     void scroll(int step);

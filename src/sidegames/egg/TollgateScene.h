@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/scene/Scene.h"
 #include "sidegames/egg/EggScreen.h"

@@ -1,7 +1,5 @@
 #include "sidegames/plant/HelloWorld.h"
 
-#include <algorithm>
-
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
@@ -14,11 +12,6 @@ constexpr int kControlDepth = 1;
 constexpr float kTitleFontSize = 24;
 /// The play button is drawn for a window of this size, and stretched with the real one.
 constexpr Size kPlayButtonWindow{600, 400};
-
-void stretchToWindow(Node& node, Size drawnFor) {
-    node.setScale(windowSize().width / std::max(drawnFor.width, 1.0f),
-                  windowSize().height / std::max(drawnFor.height, 1.0f));
-}
 } // namespace
 
 bool HelloWorld::init() {

@@ -1,7 +1,5 @@
 #include "sidegames/tank/ChoiceScene.h"
 
-#include <algorithm>
-
 #include "sidegames/Basics.h"
 #include "sidegames/tank/CityScene.h"
 #include "sidegames/tank/MyPaddle.h"
@@ -23,9 +21,7 @@ constexpr float kPlayX = 7.0f / 12;
 constexpr float kRoundY = 0.5375f;
 
 void stretch(Node& node, Size shareOfWindow) {
-    const Point wanted = windowAt(shareOfWindow.width, shareOfWindow.height);
-    const Size size = node.getContentSize();
-    node.setScale(wanted.x / std::max(size.width, 1.0f), wanted.y / std::max(size.height, 1.0f));
+    stretchToWindow(node, node.getContentSize(), shareOfWindow);
 }
 
 } // namespace

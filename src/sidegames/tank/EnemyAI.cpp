@@ -92,9 +92,9 @@ void EnemyAI::blockMeetingTanks() {
     for (std::size_t a = 0; a < tanks.size(); ++a) {
         for (std::size_t b = 0; b < tanks.size(); ++b) {
             // The older tank has the right of way. Two that already overlap are free to part.
-            const Rect other = b < a ? tanks[b]->getMovedRect() : tanks[b]->getBoundingBox();
+            const Rect other = b < a ? tanks[b]->getMovedRect() : tanks[b]->getHull();
             if (a != b && IsRectIntersect(tanks[a]->getMovedRect(), other) &&
-                !IsRectIntersect(tanks[a]->getBoundingBox(), other)) {
+                !IsRectIntersect(tanks[a]->getHull(), other)) {
                 tanks[a]->setBlock(true);
             }
         }

@@ -25,7 +25,7 @@ bool Tank::command(enumOrder order) {
     if (order == ORDER_FIRE) {
         // A tank that opens with a shot stays, and can be hit, where it stands.
         if (!hasPlan()) {
-            setMovedRect(getBoundingBox());
+            setMovedRect(getHull());
         }
         return bullet_->fire();
     }
@@ -33,12 +33,19 @@ bool Tank::command(enumOrder order) {
     if (course) {
         setRotation(static_cast<float>(course->heading));
     }
-    const Rect box = getBoundingBox();
+    const Rect box = getHull();
     printLine("minx %f,  %f", box.minX(), box.minY());
     const Rect moved = shifted(box, course ? course->step : Point{});
     setBlock(getTileMapInfo()->collisionTest(moved));
     setMovedRect(getBlock() ? box : moved);
     return !getBlock();
+}
+
+Rect Tank::getHull() const {
+    const float across = getContentSize().width * getScale();
+    const float along = getContentSize().height * getScale();
+    const bool sideways = static_cast<int>(getRotation()) % 180 != 0;
+    return Rect::around(getPosition(), sideways ? Size{along, across} : Size{across, along});
 }
 
 void Tank::move() {

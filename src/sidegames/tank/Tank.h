@@ -23,6 +23,10 @@ public:
     void move();
     void remove() { removeFromParent(); }
 
+    /// Its bounding box, exactly. That of a turned picture is out by a rounding error, which is enough to put
+    /// a tank that is flush with a wall inside it.
+    Rect getHull() const;
+
     Bullet* getBullet() const { return bullet_.get(); }
     void setBullet(Bullet& bullet) { bullet_ = bullet; }
     /// Seconds since an enemy's last shot.

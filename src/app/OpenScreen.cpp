@@ -5,31 +5,19 @@
 #include "frontend/Screens.h"
 
 namespace drova {
-namespace {
-
-void holdStill(Node& node) {
-    node.stopAllActions();
-    node.unscheduleAll();
-    for (const auto& child : node.getChildren()) {
-        holdStill(*child);
-    }
-}
-
-} // namespace
-
 bool openScreen(std::string_view name) {
     const std::optional<ScreenId> id = Screens::find(name);
     if (!id) {
         return false;
     }
     LoadingScene::freeUnusedPictures();
-    if (!Screens::show(*id)) {
-        return false;
-    }
+    Screens::show(*id);
     // The running screen has one more frame, in which it must not ask for a change of its own.
     if (Scene* running = director().getRunningScene()) {
-        holdStill(*running);
+        running->stopEverything();
     }
+    // If that screen was paused, its resume button goes with it.
+    director().resume();
     return true;
 }
 

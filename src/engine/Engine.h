@@ -8,7 +8,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Shared.h"
 #include "engine/core/Store.h"
-#include "engine/draw/Caches.h"
+#include "engine/draw/AnimationCache.h"
+#include "engine/draw/FrameCache.h"
+#include "engine/draw/TextureCache.h"
 #include "engine/scene/Director.h"
 
 // The services of the one running engine, as a game sees them. Hosts start it through Shell.

@@ -1,5 +1,6 @@
 #include "frontend/PreLoadingScene.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/Engine.h"
@@ -18,34 +19,10 @@ constexpr std::array kImageNames{
     "level_common", "bubbles", "game_common", "game_ui", "classic", "help",
 };
 
-/// True from the start of a conversion until a launch that draws has seen it through.
-constexpr std::string_view kConversionOwedKey = "conversion_owed";
-
 constexpr TimerKey kDecodeTimer = "decodeImgage";
 constexpr float kIconRise = 100;
 constexpr float kBarDrop = 100;
 constexpr float kDescriptionDrop = 50;
-
-bool isConversionDue() {
-    return GameConfig::getPlatformVersion() != PlatformUtils::getPlatformVersion() ||
-           (isDrawing() && store().getBool(kConversionOwedKey));
-}
-
-/// An outdated copy would be preferred to the packed picture, so none may outlive a conversion that is
-/// cut short.
-void discardConvertedPictures() {
-    store().setBool(kConversionOwedKey, true);
-    store().flush();
-    for (const char* name : kImageNames) {
-        std::error_code ignored;
-        std::filesystem::remove(files().writablePath() + name + ".png", ignored);
-    }
-}
-
-void recordConversion() {
-    store().setBool(kConversionOwedKey, !isDrawing());
-    GameConfig::setPlatformVersion(PlatformUtils::getPlatformVersion());
-}
 
 } // namespace
 
@@ -54,8 +31,9 @@ ScenePtr PreLoadingScene::scene() {
 }
 
 bool PreLoadingScene::init() {
-    if (isConversionDue()) {
-        discardConvertedPictures();
+    if (GameConfig::getPlatformVersion() != PlatformUtils::getPlatformVersion()) {
+        // An outdated copy would be preferred to the packed picture if the conversion were cut short.
+        std::ranges::for_each(kImageNames, AssetsHelper::discardCopy);
         buildProgressBar();
     } else {
         scheduleUpdate();
@@ -90,7 +68,7 @@ void PreLoadingScene::decodeImgage() {
     progressBar_->setPercentage(static_cast<float>(doneCount_ * 100 / kImageNames.size()));
     if (doneCount_ >= kImageNames.size()) {
         unschedule(kDecodeTimer);
-        recordConversion();
+        GameConfig::setPlatformVersion(PlatformUtils::getPlatformVersion());
         scheduleUpdate();
     }
 }

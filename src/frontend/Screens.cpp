@@ -52,22 +52,12 @@ void Screens::setShutDown(std::function<void()> shutDown) {
     table().shutDown = std::move(shutDown);
 }
 
-bool Screens::show(ScreenId id, Transition transition) {
-    const Factory& factory = table().factories[indexOf(id)];
-    if (!factory) {
-        logError("[Screens] No entry for %s", kNames[indexOf(id)].data());
-        return false;
-    }
-    director().replaceScene(factory(), transition);
-    return true;
+void Screens::show(ScreenId id, Transition transition) {
+    director().replaceScene(table().factories[indexOf(id)](), transition);
 }
 
 void Screens::shutDown() {
-    if (table().shutDown) {
-        table().shutDown();
-    } else {
-        logError("[Screens] No entry for shutting down");
-    }
+    table().shutDown();
 }
 
 std::span<const std::string_view> Screens::names() {

@@ -30,7 +30,7 @@ enum class ScreenId {
 
 /// The table by which the menu, the loading screen and the hosts reach screens whose classes they cannot see.
 ///
-/// The application fills it at launch. Asking for an entry that was never filled is logged as an error.
+/// The application fills it at launch.
 class Screens {
 public:
     using Factory = std::function<ScenePtr()>;
@@ -38,8 +38,8 @@ public:
     static void add(ScreenId id, Factory factory);
     static void setShutDown(std::function<void()> shutDown);
 
-    /// Builds the screen and replaces the running one with it. False when the table has no such entry.
-    static bool show(ScreenId id, Transition transition = {});
+    /// Builds the screen and replaces the running one with it.
+    static void show(ScreenId id, Transition transition = {});
 
     /// Puts the game's services away, before the main loop is ended.
     static void shutDown();

@@ -1,6 +1,7 @@
 #include "model/LevelFactory.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Engine.h"
 #include "services/JsonDocument.h"
@@ -9,8 +10,8 @@ namespace drova {
 
 namespace {
 
-/// A target may be set out of reach on purpose; a hundred times the highest still fits an int.
-constexpr IntRange kTargetScores{-20'000'000, 20'000'000};
+/// A target, a limit or a goal may be set out of reach on purpose.
+constexpr IntRange kAnyHeight{JsonField::kModest.min, std::numeric_limits<int>::max()};
 
 const char* folderOf(GameModes mode) {
     switch (mode) {
@@ -26,7 +27,7 @@ Point pointOf(JsonField entry) {
 }
 
 TypeNums goalOf(JsonField entry) {
-    return {entry["type"].asInt(), entry["nums"].asInt()};
+    return {entry["type"].asInt(), entry["nums"].asInt(kAnyHeight)};
 }
 
 bool hasText(JsonField entry, const std::string& key) {
@@ -111,10 +112,10 @@ void readRules(JsonField file, Level& level) {
     level.setPathId(file["path_id"].asName());
     level.setSpeed(file["speed"].asInt());
     level.setReverse(file["reverse"].asInt());
-    level.setLevelScore(file["level_score"].asInt(kTargetScores));
+    level.setLevelScore(file["level_score"].asInt(kAnyHeight));
     level.setNormalTime(file["normal_time"].asInt());
-    level.setMaxTime(file["max_time"].asInt());
-    level.setMaxShoots(file["max_shoots"].asInt());
+    level.setMaxTime(file["max_time"].asInt(kAnyHeight));
+    level.setMaxShoots(file["max_shoots"].asInt(kAnyHeight));
 }
 
 void readGoals(JsonField file, Level& level) {

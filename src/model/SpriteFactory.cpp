@@ -1,5 +1,7 @@
 #include "model/SpriteFactory.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace drova {
@@ -7,6 +9,7 @@ namespace drova {
 namespace {
 
 constexpr int kFewestPraised = 5;
+constexpr int kMostStars = 3;
 
 struct Praise {
     int fewest;
@@ -39,7 +42,7 @@ std::shared_ptr<Sprite> SpriteFactory::LaserPraiseWord(int ballsCleared) {
 }
 
 std::shared_ptr<Sprite> SpriteFactory::productLevelStar(int stars) {
-    return Sprite::fromFrame(formatText("star_%03d.png", stars));
+    return Sprite::fromFrame(formatText("star_%03d.png", std::clamp(stars, 0, kMostStars)));
 }
 
 } // namespace drova

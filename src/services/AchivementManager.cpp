@@ -11,8 +11,6 @@ namespace drova {
 
 namespace {
 
-constexpr IntRange kStarsOfALevel{0, 3};
-
 std::string toText(const AchivementManager::Records& records) {
     Json::Value list(Json::arrayValue);
     for (const auto& [level, record] : records) {
@@ -41,7 +39,7 @@ AchivementManager::Records AchivementManager::parseRecords(std::string_view text
     }
     const JsonDocument document(text, key);
     for (const JsonField& entry : document.root().objects()) {
-        const Record record = Record::make(entry["stars"].asInt(kStarsOfALevel), entry["score"].asUnsigned());
+        const Record record = Record::make(entry["stars"].asInt(), entry["score"].asUnsigned());
         records[entry["id"].asInt()] = record;
     }
     return records;
@@ -69,11 +67,11 @@ int AchivementManager::getSeasonStar(GameModes mode, int season) const {
 }
 
 int AchivementManager::getAllStar(GameModes mode) const {
-    int stars = 0;
+    unsigned stars = 0; // So that no stored list, however long, overflows it.
     for (const auto& [level, record] : recordsOf(mode)) {
-        stars += record.stars;
+        stars += static_cast<unsigned>(record.stars);
     }
-    return stars;
+    return static_cast<int>(stars);
 }
 
 unsigned AchivementManager::getAllScore(GameModes mode) const {

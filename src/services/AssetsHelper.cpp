@@ -57,9 +57,13 @@ void AssetsHelper::convertImage(std::string_view name) {
     if (isDrawing() && convertToPng(packagedPictureOf(name), copy)) {
         logDebug("writePath:%s", copy.c_str());
     } else {
-        std::error_code ignored;
-        std::filesystem::remove(copy, ignored);
+        discardCopy(name);
     }
+}
+
+void AssetsHelper::discardCopy(std::string_view name) {
+    std::error_code ignored;
+    std::filesystem::remove(copyPathOf(name), ignored);
 }
 
 void AssetsHelper::addImage(std::string_view name) {

@@ -60,6 +60,7 @@ public:
     /// Writes a picture's PNG copy and logs where. When that fails, or the run draws nothing, an older copy
     /// is removed instead, so that it cannot hide the packaged picture.
     static void convertImage(std::string_view name);
+    static void discardCopy(std::string_view name);
 
     /// Registers a sheet's frames.
     static void addImage(std::string_view name);

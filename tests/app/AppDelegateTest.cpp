@@ -17,6 +17,14 @@ TEST_F(App, TheBackgroundHoldsTheGameWhereItIs) {
     waitForScreen("MenuScene", 1.1);
 }
 
+TEST_F(App, AScreenOpenedFromAPausedOneRuns) {
+    open("plane");
+    director().pause();
+    open("statistics");
+    driver().keyUp(Key::Back);
+    waitForScreen("MenuScene");
+}
+
 TEST_F(App, AScreenOpenedByNameStaysWhicheverFrameOfTheLaunchItInterrupts) {
     EXPECT_FALSE(openScreen("nowhere"));
     waitForScreen("MenuScene");

@@ -86,7 +86,7 @@ TEST_F(DriveCommands, ABadCommandIsRefusedAndDoesNothing) {
                              "set a {",
                              "set a null",
                              "set a 1 and",
-                             "set a 3000000000",
+                             "set a 5000000000",
                              "shot x.png",
                              tooDeep.c_str()}) {
         const Json::Value reply = say(line);
@@ -98,13 +98,15 @@ TEST_F(DriveCommands, ABadCommandIsRefusedAndDoesNothing) {
 }
 
 TEST_F(DriveCommands, TheJsonGivesASettingItsType) {
-    for (const char* line : {"set on true", "set lives 2", "set bar 2.0", R"(set session "{\"a\": 1}")"}) {
+    for (const char* line : {"set on true", "set lives 2", "set bar 2.0", "set best 3000000000",
+                             R"(set session "{\"a\": 1}")"}) {
         say(line);
     }
     relaunch();
     EXPECT_EQ(say("get on")["value"], true);
     EXPECT_EQ(say("get lives")["value"], 2);
     EXPECT_EQ(say("get bar")["value"], 2.0);
+    EXPECT_EQ(static_cast<unsigned>(store().getInteger("best")), 3'000'000'000U);
     EXPECT_EQ(store().getString("session"), R"({"a": 1})");
 }
 
@@ -135,6 +137,7 @@ TEST_F(DriveCommands, EventsAreHandedOverOnce) {
 TEST(DriveProgram, AnswersEachLineWithOneLineAndEndsWithItsInput) {
     const TemporaryFolder folder;
     const std::string shot = folder.path() / "the menu.png";
+    std::filesystem::create_symlink("linked.png", shot);
     Process drive({DROVA_DRIVE, "--data", folder.path() / "data", "--clock", "5"},
                   "tree\nopen menu\nnonsense\nstep 1\nshot " + shot + "\nshot /nowhere/menu.png");
     ASSERT_EQ(drive.wait(), 0) << drive.errors();
@@ -151,6 +154,7 @@ TEST(DriveProgram, AnswersEachLineWithOneLineAndEndsWithItsInput) {
     EXPECT_EQ(replies[3]["screen"], "MenuScene");
     EXPECT_GT(replies[4]["drawCalls"].asInt(), 0);
     EXPECT_EQ(replies[5]["ok"], false);
+    EXPECT_TRUE(std::filesystem::is_symlink(shot)) << "a link or a device is written to, never replaced";
     EXPECT_EQ(contentsOf(shot).substr(12, 12), std::string("IHDR\0\0\x02\x80\0\0\x04\x70", 12)); // 640 x 1136
 }
 

@@ -43,14 +43,5 @@ TEST_F(Loading, AnInvalidTargetIsLoggedAndThePictureStays) {
     }
 }
 
-TEST_F(Loading, AScreenMissingFromTheTableIsAnErrorAndThePictureStays) {
-    visit("menu");
-    Screens::add(ScreenId::Arcade, nullptr);
-    LoadingScene::fadeTo(TARGET_SCENE_ARCADE);
-    run(1);
-    EXPECT_EQ(screenName(), "LoadingScene");
-    EXPECT_THAT(events().errors, testing::ElementsAre(testing::HasSubstr("arcade")));
-}
-
 } // namespace
 } // namespace drova

@@ -37,13 +37,14 @@ TEST_F(PreLoading, TheBarStepsOnceForEachPictureAndTheVersionIsStoredLast) {
     EXPECT_THAT(steps, testing::ElementsAre(0, 0, 7, 15, 23, 30, 38, 46, 53, 61, 69, 76, 84, 92, 100));
 }
 
-TEST_F(PreLoading, AnUndrawnRunTakesTheSameFramesAndLeavesTheWorkToTheNextDrawnOne) {
+TEST_F(PreLoading, AnUndrawnLaunchTakesTheSameFramesAsADrawnOneAndConvertsNothing) {
     const auto first = framesToSplash();
     relaunch();
     const auto later = framesToSplash();
     EXPECT_LT(later, first);
     EXPECT_EQ(convertedCount(), 0);
 
+    leaveOutdatedCopy("menu.png");
     launch(Drawing::On);
     EXPECT_EQ(framesToSplash(), first);
     EXPECT_EQ(convertedCount(), 13);

@@ -70,6 +70,16 @@ TEST_F(LevelFiles, OddsBeyondAllReasonDoNotWrapRound) {
                                     [](const OddsRange& range) { return range.getEnd() > 0; }));
 }
 
+TEST_F(LevelFiles, ATargetSetOutOfReachStaysOutOfReach) {
+    const Level level = LevelFactory::parse(R"({"level_score": 2147483647, "max_shoots": 99999999,
+                                                "bubble_goals": [{"type": 1, "nums": 99999999}]})",
+                                            "endless");
+    EXPECT_EQ(level.getLevelScore(), 2'147'483'647);
+    EXPECT_EQ(level.getMaxShoots(), 99'999'999);
+    EXPECT_THAT(level.getBubbleGoals(), ElementsAre(TypeNums(1, 99'999'999)));
+    expectClean();
+}
+
 TEST_F(LevelFiles, ADamagedEntryIsSkippedAndTheRestIsRead) {
     const Level level = LevelFactory::parse(R"({
         "textures": [{"name": 3}, "loose", {"name": "ground"}], "npc": [{"name": "bridge.png"}], "widget": [{}],

@@ -62,6 +62,10 @@ Setting settingFrom(std::string_view json) {
     if (value.isInt()) {
         return value.asInt();
     }
+    // The game keeps its scores, which have no sign, in the bits of an int.
+    if (value.isUInt()) {
+        return static_cast<int>(value.asUInt());
+    }
     throw BadCommand("a setting is true, false, a 32-bit integer, a fraction or a text");
 }
 

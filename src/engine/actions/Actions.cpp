@@ -11,8 +11,6 @@ namespace drova {
 
 namespace {
 
-constexpr int kOpaque = 255;
-
 /// Reads a value from its node as it starts, and works out every step from that value and the progress.
 template <class Read, class Apply>
 class Tween final : public Action {
@@ -193,7 +191,7 @@ ActionPtr pulse(float seconds, float factor) {
 }
 
 ActionPtr fadeIn(float seconds) {
-    return fadeTo(seconds, kOpaque);
+    return fadeTo(seconds, Node::kOpaque);
 }
 
 ActionPtr fadeOut(float seconds) {

@@ -164,15 +164,19 @@ std::optional<Image> takeImage(SDL_Surface* surface) {
 }
 
 bool writePng(const Image& image, const std::filesystem::path& target) {
-    std::filesystem::path draft = target;
-    draft += ".part";
-    std::FILE* file = image.pixels.empty() ? nullptr : std::fopen(draft.c_str(), "wb");
+    std::FILE* file = image.pixels.empty() ? nullptr : std::fopen(target.c_str(), "wb");
     if (file == nullptr) {
         return false;
     }
     const bool encoded = encodePng(image, file);
+    return std::fclose(file) == 0 && encoded;
+}
+
+bool convertToPng(std::string_view packagedFile, const std::filesystem::path& target) {
+    const auto image = files().parse(packagedFile, decodeImage, "not a readable picture");
+    const std::filesystem::path draft = target.native() + ".part";
     std::error_code error;
-    if (std::fclose(file) == 0 && encoded) {
+    if (image && writePng(*image, draft)) {
         std::filesystem::rename(draft, target, error);
         if (!error) {
             return true;
@@ -180,11 +184,6 @@ bool writePng(const Image& image, const std::filesystem::path& target) {
     }
     std::filesystem::remove(draft, error);
     return false;
-}
-
-bool convertToPng(std::string_view packagedFile, const std::filesystem::path& target) {
-    const auto image = files().parse(packagedFile, decodeImage, "not a readable picture");
-    return image && writePng(*image, target);
 }
 
 } // namespace drova

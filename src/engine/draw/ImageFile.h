@@ -22,7 +22,7 @@ std::optional<Image> decodeImage(std::string_view bytes);
 /// Copies the pixels out of a surface that SDL has just made, and frees it. Null gives nothing.
 std::optional<Image> takeImage(SDL_Surface* surface);
 
-/// The target appears whole or not at all.
+/// Writes straight into the target, which may be a link, a pipe or a device.
 bool writePng(const Image& image, const std::filesystem::path& target);
 
 /// Decodes a packaged picture and writes it as a PNG with its alpha. The target appears whole or not at all.

@@ -28,8 +28,6 @@ public:
     void setStartSize(float size) { recipe_.startSize.mean = size; }
     void setAutoRemoveOnFinish(bool remove) { autoRemove_ = remove; }
 
-    bool isEmitting() const { return emitting_; }
-
     void update(float seconds) override;
     void onEnter() override;
 

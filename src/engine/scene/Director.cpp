@@ -150,7 +150,9 @@ void Director::shutDown() {
 
 template <class Delivery>
 void Director::deliverInput(Delivery deliver) {
-    if (running_ && !change_ && animating_ && !ended_) {
+    // Building a screen can outlast a double click, whose second half must not build another.
+    const bool isLeaving = requested_ || change_;
+    if (running_ && !isLeaving && animating_ && !ended_) {
         deliver();
     }
     if (ended_) {

@@ -39,7 +39,8 @@ public:
     void setWindowTitle(std::string_view title);
     void setAnimationInterval(float seconds) { interval_ = seconds; }
 
-    /// Takes effect once the frame's call-backs have run. Of several requests the last one holds.
+    /// Takes effect once the frame's call-backs have run, but the running scene gets no more input. Of
+    /// several requests the last one holds.
     void replaceScene(ScenePtr scene, Transition transition = {});
 
     /// During a transition, the scene that is leaving.

@@ -79,7 +79,7 @@ void Menu::onTouchEnded(const Touch& touch) {
     }
     MenuItem* item = held_.get();
     hold(nullptr);
-    if (item != nullptr && item->isOnStage() && item->isShown()) {
+    if (item != nullptr && item->isOnStage() && item->isShown() && item->isEnabled()) {
         item->activate();
     }
 }

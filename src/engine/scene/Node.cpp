@@ -8,10 +8,6 @@
 
 namespace drova {
 
-namespace {
-constexpr int kOpaque = 255;
-}
-
 Node::Node() = default;
 
 Node::~Node() {

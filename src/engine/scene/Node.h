@@ -35,6 +35,7 @@ public:
 class Node {
 public:
     static constexpr int kNoTag = -1;
+    static constexpr int kOpaque = 255;
 
     Node();
     virtual ~Node();
@@ -98,7 +99,6 @@ public:
     void setOpacity(int opacity);
 
     /// A tint. The colour's alpha is ignored.
-    Color getColor() const { return color_; }
     void setColor(Color color) { color_ = {color.r, color.g, color.b, color_.a}; }
 
     bool isVisible() const { return visible_; }

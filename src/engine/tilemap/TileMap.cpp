@@ -20,20 +20,14 @@ TileLayer* TileMap::getLayer(std::string_view name) const {
 }
 
 bool TileMap::initWithTmxFile(std::string_view file) {
-    const auto bytes = files().read(file);
-    if (!bytes) {
-        return false;
-    }
-    const auto map = parseTmx(*bytes);
+    const auto map = files().parse(file, parseTmx, "not a readable tile map");
     if (!map) {
-        reportMissing(file, "not a readable tile map");
         return false;
     }
     tileSize_ = {static_cast<float>(map->tileWidth), static_cast<float>(map->tileHeight)};
     setContentSize({map->columns * tileSize_.width, map->rows * tileSize_.height});
 
-    const auto picture = std::filesystem::path(file).parent_path() / map->tileset.image;
-    const auto texture = textureCache().load(picture.string());
+    const auto texture = textureCache().load(besideFile(file, map->tileset.image));
     for (const Tmx::Layer& layer : map->layers) {
         layers_.push_back(&addChild(std::make_shared<TileLayer>(*map, layer, texture)));
     }

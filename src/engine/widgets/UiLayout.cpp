@@ -8,10 +8,6 @@ namespace drova {
 
 namespace {
 
-class BlankFont : public Font {
-    void layOut(std::string_view, TextLayout&) const override {}
-};
-
 std::shared_ptr<Node> makeWidget(const WidgetPlan& plan) {
     switch (plan.kind) {
         case WidgetPlan::Kind::Picture: return Sprite::fromFile(plan.file);
@@ -23,16 +19,7 @@ std::shared_ptr<Node> makeWidget(const WidgetPlan& plan) {
 }
 
 std::vector<WidgetPlan> readPlans(std::string_view file) {
-    const auto bytes = files().read(file);
-    if (!bytes) {
-        return {};
-    }
-    auto plans = parseUiFile(*bytes);
-    if (!plans) {
-        reportMissing(file, "not a readable UI layout");
-        return {};
-    }
-    return std::move(*plans);
+    return files().parse(file, parseUiFile, "not a readable UI layout").value_or(std::vector<WidgetPlan>{});
 }
 
 } // namespace
@@ -71,7 +58,7 @@ Button& UiLayout::button(std::string_view name) {
 }
 
 Label& UiLayout::text(std::string_view name) {
-    return find<Label>(name, [] { return std::make_shared<Label>(std::make_shared<BlankFont>(), ""); });
+    return find<Label>(name, [] { return std::make_shared<Label>(nullptr, ""); });
 }
 
 } // namespace drova

@@ -64,6 +64,12 @@ TEST_F(SceneChanges, DuringAFadeBothScenesRunAndInputIsOff) {
     EXPECT_FALSE(director().isFading());
 }
 
+TEST_F(SceneChanges, ASceneThatHasAskedToLeaveGetsNoMoreInput) {
+    director().replaceScene(scene('b'));
+    tap({1, 1});
+    EXPECT_EQ(taken(), "");
+}
+
 TEST_F(SceneChanges, ARequestDuringAFadeReplacesTheSceneThatIsSeen) {
     director().replaceScene(scene('b'), Transition::fade(1));
     step(5);

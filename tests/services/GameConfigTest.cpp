@@ -43,6 +43,11 @@ TEST_F(Progress, WhatHasBeenOpenedStaysOpenAndEachModeHasItsOwn) {
     EXPECT_EQ(store().getInteger("max_puzzle_level_1"), 100);
 }
 
+TEST(Seasons, AnAbsurdStoredNumberDoesNotWrapRound) {
+    EXPECT_GT(Season::getBaseNumber(std::numeric_limits<int>::max()), 0);
+    EXPECT_LT(Season::getSeasonId(std::numeric_limits<int>::min()), 0);
+}
+
 TEST(Seasons, OpenAtTheirThresholds) {
     for (const auto& [stars, open] :
          {std::pair{-1, 1}, {49, 1}, {50, 2}, {100, 3}, {249, 4}, {250, 5}, {1500, 5}}) {

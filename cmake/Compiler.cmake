@@ -26,6 +26,10 @@ if(DROVA_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(DROVA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

@@ -16,6 +16,18 @@ public:
         return low + (high - low) * static_cast<float>(engine_() >> (64 - kBits)) / (1 << kBits);
     }
 
+    /// Both ends included.
+    int from(int low, int high) {
+        return low + static_cast<int>(engine_() % static_cast<unsigned>(high - low + 1));
+    }
+
+    bool oneIn(int count) { return from(1, count) == 1; }
+
+    template <class List>
+    auto pick(const List& list) {
+        return list[from(0, static_cast<int>(std::size(list)) - 1)];
+    }
+
     /// Bell-shaped about 0, with this standard deviation.
     float error(float deviation) {
         float sum = 0;

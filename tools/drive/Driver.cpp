@@ -53,6 +53,9 @@ void Driver::touchUp(Point location) {
 }
 
 void Driver::tap(Point location) {
+    if (onTap) {
+        onTap(location);
+    }
     touchDown(location);
     touchUp(location);
 }

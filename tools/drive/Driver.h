@@ -48,6 +48,9 @@ public:
     void keyDown(Key key);
     void keyUp(Key key);
 
+    /// Hears of each tap before the game does, which is how a bot's game is written down.
+    std::function<void(Point)> onTap;
+
     void background() { shell_.enterBackground(); }
     void foreground() { shell_.enterForeground(); }
 

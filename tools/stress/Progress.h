@@ -1,0 +1,14 @@
+#pragma once
+
+#include "stress/Figures.h"
+
+namespace drova::stress {
+
+/// All in the running game's settings that may only ever rise: open seasons and levels, records and
+/// statistics. A Classic result is better the lower it is, so it is given as a negative.
+Figures storedProgress();
+
+/// Throws a Fault that names the first figure that has fallen or gone.
+void requireNothingLost(const Figures& before, const Figures& after);
+
+} // namespace drova::stress

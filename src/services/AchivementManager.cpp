@@ -2,7 +2,7 @@
 
 #include <json/value.h>
 
-#include "engine/core/Shared.h"
+#include "engine/Engine.h"
 #include "services/GameConfig.h"
 #include "services/JsonDocument.h"
 #include "services/Season.h"
@@ -96,7 +96,15 @@ void AchivementManager::save(GameModes mode, int level, const Record& result) {
         return;
     }
     const bool isPuzzle = mode == GAME_MODE_PUZZLE;
-    const auto [entry, isFirst] = (isPuzzle ? puzzleRecords_ : classicRecords_).try_emplace(level, result);
+    Records& records = isPuzzle ? puzzleRecords_ : classicRecords_;
+
+    // The list is written whole, so it must first take in what another game has added.
+    const Store::Batch batch(store());
+    const char* key = isPuzzle ? GameConfig::kPuzzleRecordsKey : GameConfig::kClassicRecordsKey;
+    if (batch.refresh(key)) {
+        records = parseRecords(store().getString(key), key);
+    }
+    const auto [entry, isFirst] = records.try_emplace(level, result);
     Record& best = entry->second;
     if (isFirst || (isPuzzle ? best.update(result) : best.updateGoadRecord(result))) {
         saveToFile(mode);

@@ -3,8 +3,7 @@
 #include <json/value.h>
 #include <algorithm>
 
-#include "engine/core/Log.h"
-#include "engine/core/Shared.h"
+#include "engine/Engine.h"
 #include "services/GameConfig.h"
 #include "services/JsonDocument.h"
 
@@ -33,6 +32,10 @@ void ArcadeAchivementManager::init() {
 }
 
 void ArcadeAchivementManager::save(const ArcadeRecord& run) {
+    const Store::Batch batch(store());
+    if (batch.refresh(GameConfig::kArcadeRecordsKey)) {
+        init();
+    }
     const auto place =
         std::ranges::find_if(records_, [&](const ArcadeRecord& held) { return held.score <= run.score; });
     if (place != records_.end() || records_.empty()) {

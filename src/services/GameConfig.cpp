@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/core/Log.h"
+#include "engine/Engine.h"
 #include "services/Config.h"
 #include "services/PlatformUtils.h"
 #include "services/Season.h"
@@ -14,7 +14,7 @@ namespace drova {
 
 namespace {
 
-/// A stored integer. Only save flushes.
+/// A stored integer. All but set flush it, and raise and add build on what any game on the folder has saved.
 struct Number {
     std::string_view key;
     int fallback = 0;
@@ -27,18 +27,20 @@ struct Number {
         Config::flush();
     }
 
-    /// True when the value was higher than the stored one.
-    bool raise(int value) const {
-        const bool isHigher = value > get();
-        if (isHigher) {
-            set(value);
+    template <class Whole>
+    void raise(Whole value) const {
+        const Store::Batch batch(store());
+        batch.refresh(key);
+        if (value > static_cast<Whole>(get())) {
+            set(static_cast<int>(value));
         }
-        return isHigher;
     }
 
     /// A total stops at the largest int.
     void add(int amount) const {
         using Limits = std::numeric_limits<int>;
+        const Store::Batch batch(store());
+        batch.refresh(key);
         set(static_cast<int>(
             std::clamp<std::int64_t>(std::int64_t{get()} + amount, Limits::min(), Limits::max())));
     }
@@ -55,14 +57,9 @@ struct Progress {
     void openLevel(int level) const {
         const int season = Season::getSeasonId(level);
         Number{levelKey(season), 1}.raise(level - Season::getBaseNumber(season));
-        Config::flush();
     }
 
-    void openSeason(int season) const {
-        if (maxSeason.raise(season)) {
-            Config::flush();
-        }
-    }
+    void openSeason(int season) const { maxSeason.raise(season); }
 
     bool isOpen(int level) const {
         const int season = Season::getSeasonId(level);
@@ -218,11 +215,9 @@ int GameConfig::getArcadeBestLevel() {
 }
 
 void GameConfig::setArcadeBestScore(unsigned score, int level) {
-    if (score > getArcadeBestScore()) {
-        kArcadeBestScore.set(static_cast<int>(score));
-    }
+    const Store::Batch batch(store());
+    kArcadeBestScore.raise(score);
     kArcadeBestLevel.raise(level);
-    Config::flush();
 }
 
 std::string GameConfig::getArcadeSession() {
@@ -308,6 +303,7 @@ void GameConfig::setFourthAddHP(bool given) {
 }
 
 void GameConfig::setStatisticsData(const StatisticsData& game) {
+    const Store::Batch batch(store());
     kBestCombo.raise(game.bestCombCount);
     kBestLink.raise(game.bestLinkCount);
     kBallsShot.add(game.shootBubbleCount);
@@ -316,7 +312,6 @@ void GameConfig::setStatisticsData(const StatisticsData& game) {
     logDebug("Time is %u", static_cast<unsigned>(kSecondsPlayed.get()));
     kCombos.add(game.combCount);
     kLinks.add(game.linkCount);
-    Config::flush();
 }
 
 int GameConfig::getBestCombCount() {
@@ -345,6 +340,12 @@ int GameConfig::getPlayLevelTimes() {
 
 void GameConfig::setPlayLevelTimes(int times) {
     kGamesStarted.save(times);
+}
+
+void GameConfig::countGameStarted() {
+    const Store::Batch batch(store());
+    batch.refresh(kGamesStarted.key);
+    setPlayLevelTimes(static_cast<int>(static_cast<unsigned>(getPlayLevelTimes()) + 1));
 }
 
 int GameConfig::getPlatformVersion() {

@@ -105,6 +105,7 @@ public:
     static int getPlayGameTime();
     static int getPlayLevelTimes();
     static void setPlayLevelTimes(int times);
+    static void countGameStarted();
 
     /// The host version for which the pictures were converted; -1 before the first conversion.
     static int getPlatformVersion();

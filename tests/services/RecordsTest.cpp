@@ -20,6 +20,32 @@ protected:
     }
 };
 
+TEST_F(Records, WhatAnotherGameOnTheFolderHasSavedIsBuiltOn) {
+    levels().save(GAME_MODE_PUZZLE, 1, {1, 10});
+    arcade().save({1, 10});
+    Store other(dataFolder() / "settings.db");
+    other.setString("achivement_puzzle", R"([{"id":1,"score":10,"stars":1},{"id":2,"score":20,"stars":2}])");
+    other.setString("achivement_arcade", R"([{"level":9,"score":900},{"level":1,"score":10}])");
+    other.setInteger("max_puzzle_level_1", 9);
+    other.setInteger("play_level_times", 5);
+    other.flush();
+
+    levels().save(GAME_MODE_PUZZLE, 3, {3, 30});
+    arcade().save({2, 20});
+    GameConfig::countGameStarted();
+    GameConfig::setPuzzleSeasonMaxLevel(4);
+    other.setInteger("is_not_held_off", 1); // The last call had nothing to write.
+    other.flush();
+    expectClean();
+
+    relaunch();
+    EXPECT_EQ(levels().getAllScore(GAME_MODE_PUZZLE), 60u);
+    EXPECT_THAT(arcade().getRecords(),
+                ElementsAre(ArcadeRecord{9, 900}, ArcadeRecord{2, 20}, ArcadeRecord{1, 10}));
+    EXPECT_EQ(GameConfig::getPuzzleSeasonMaxLevel(1), 9);
+    EXPECT_EQ(GameConfig::getPlayLevelTimes(), 6);
+}
+
 TEST_F(Records, PuzzleKeepsTheHigherScoreAndClassicTheLower) {
     for (const GameModes mode : {GAME_MODE_PUZZLE, GAME_MODE_CLASSIC, GAME_MODE_ARCADE}) {
         levels().save(mode, 7, {2, 90});

@@ -31,6 +31,16 @@ bool Database::step(const Statement& statement) const {
     return false;
 }
 
+bool Database::isInTransaction() const {
+    return sqlite3_get_autocommit(connection_.get()) == 0;
+}
+
+void Database::rollBack() const {
+    if (isInTransaction()) {
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
 void Database::leaveUntouchedOnClose() const {
     sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }

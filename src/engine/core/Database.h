@@ -27,6 +27,11 @@ public:
     /// True when it gave a row. At its end a statement is ready to run again.
     bool step(const Statement& statement) const;
 
+    bool isInTransaction() const;
+
+    /// Ends the transaction, if there is one. Never throws.
+    void rollBack() const;
+
     /// Closing would otherwise fold the write-ahead log into the file.
     void leaveUntouchedOnClose() const;
 

@@ -9,8 +9,20 @@ Store::Batch::Batch(Store& store) : store_(store) {
 }
 
 Store::Batch::~Batch() {
-    --store_.openBatches_;
-    store_.flush();
+    if (--store_.openBatches_ == 0 && store_.file_) {
+        store_.flush();
+        store_.file_->release();
+    }
+}
+
+bool Store::Batch::refresh(std::string_view key) const {
+    std::optional<Setting> latest = store_.file_ ? store_.file_->hold(std::string(key)) : std::nullopt;
+    const Setting* known = store_.find(key);
+    if (!latest || store_.unsaved_.contains(key) || (known && *known == *latest)) {
+        return false;
+    }
+    store_.saved_.insert_or_assign(std::string(key), std::move(*latest));
+    return true;
 }
 
 Store::Store(const std::optional<std::filesystem::path>& file) {

@@ -20,6 +20,10 @@ public:
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
 
+        /// For a setting that builds on its old value: takes in what another game on the folder has saved
+        /// under the key, and holds that game off until the batch ends. True when the value is a new one.
+        bool refresh(std::string_view key) const;
+
     private:
         Store& store_;
     };

@@ -18,6 +18,7 @@ constexpr const char* kSetUp =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value, is_bool INTEGER) WITHOUT ROWID";
 constexpr const char* kReadAll = "SELECT key, value, is_bool FROM settings";
+constexpr const char* kReadOne = "SELECT key, value, is_bool FROM settings WHERE key = ?";
 constexpr const char* kReplace = "INSERT OR REPLACE INTO settings (key, value, is_bool) VALUES (?, ?, ?)";
 constexpr const char* kAddIfNew = "INSERT OR IGNORE INTO settings (key, value, is_bool) VALUES (?, ?, ?)";
 
@@ -165,14 +166,39 @@ std::optional<std::string> StoreFile::save(const Settings& changes, const Settin
     }
 }
 
-void StoreFile::write(const Settings& changes, const Settings& known) {
+std::optional<Setting> StoreFile::hold(const std::string& key) {
+    try {
+        beginWriting();
+        const auto row = database_->prepare(kReadOne);
+        bind(row.get(), kKey, key);
+        return database_->step(row) ? valueOf(row.get()) : std::nullopt;
+    } catch (const std::exception&) {
+        // The save that follows meets the same trouble and deals with it; a damaged file must stay as it is.
+        closeUntouched();
+        return std::nullopt;
+    }
+}
+
+void StoreFile::release() {
+    if (database_) {
+        database_->rollBack();
+    }
+}
+
+void StoreFile::beginWriting() {
     if (damage_) {
         moveAside();
     }
     if (!database_) {
         open();
     }
-    database_->execute("BEGIN IMMEDIATE");
+    if (!database_->isInTransaction()) {
+        database_->execute("BEGIN IMMEDIATE");
+    }
+}
+
+void StoreFile::write(const Settings& changes, const Settings& known) {
+    beginWriting();
     if (needsRefill_) {
         writeRows(*database_, kAddIfNew, known);
     }
@@ -201,11 +227,15 @@ void StoreFile::open() {
     }
 }
 
-void StoreFile::noteDamage(const std::string& damage) {
+void StoreFile::closeUntouched() {
     if (database_) {
         database_->leaveUntouchedOnClose();
     }
     database_.reset();
+}
+
+void StoreFile::noteDamage(const std::string& damage) {
+    closeUntouched();
     damage_ = damage;
     needsRefill_ = true;
 }

@@ -30,11 +30,17 @@ public:
     /// Writes the changes in one transaction, or says why not. `known` refills a file that proves damaged.
     std::optional<std::string> save(const Settings& changes, const Settings& known);
 
+    /// Reads one setting, if it can, and keeps other games from saving until the next save or release.
+    std::optional<Setting> hold(const std::string& key);
+    void release();
+
 private:
+    void beginWriting();
     void open();
     void readInto(Settings& settings);
     void readWithoutWriting(Settings& settings) const;
     void write(const Settings& changes, const Settings& known);
+    void closeUntouched();
     void noteDamage(const std::string& damage);
     void moveAside();
 

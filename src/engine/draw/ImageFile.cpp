@@ -96,7 +96,8 @@ std::optional<Image> decodePng(std::string_view bytes) {
 
 /// libpng reports a failure by jumping back here, so nothing in this function may have a destructor.
 bool encodePng(const Image& image, std::FILE* file) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    const auto failQuietly = [](png_structp failed, png_const_charp) { png_longjmp(failed, 1); };
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, failQuietly, nullptr);
     png_infop info = png_create_info_struct(png);
     if (info == nullptr) {
         png_destroy_write_struct(&png, nullptr);

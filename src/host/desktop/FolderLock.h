@@ -6,7 +6,7 @@ namespace drova {
 
 /// Claims a data folder for one window. The system lifts the claim when the program ends, however it ends.
 ///
-/// A list of records is one setting, so a second game would save its own list over the first one's.
+/// Two games would keep each other's records, but they would mix up the one Arcade run and the level in play.
 class FolderLock {
 public:
     /// Throws std::runtime_error when another game holds the folder.

@@ -45,8 +45,7 @@ void GameScreen::prepare() {
 void GameScreen::adoptField(std::shared_ptr<GameLayer> field) {
     gameLayer_ = &addChild(std::move(field), kFieldDepth);
     if (gameLayer_->isPlayable()) {
-        GameConfig::setPlayLevelTimes(
-            static_cast<int>(static_cast<unsigned>(GameConfig::getPlayLevelTimes()) + 1));
+        GameConfig::countGameStarted();
     }
 
     dimLayer_ = &addDimLayer(kDimOpacity);

@@ -14,13 +14,18 @@ namespace {
 
 using GoalKind = pack::Goal::Kind;
 
-constexpr int kRounds = 7;
+constexpr int kRounds = 6;
 constexpr int kGamesInRound = 20;
-constexpr int kGamesForLimit = 60;
+constexpr int kGamesToConfirm = 50;
+constexpr int kRetries = 4;
 constexpr double kLongestGame = 400;
 
 /// In a level with a limit, this share of the lost games is meant to be lost at the exit.
 constexpr double kShareLostAtExit = 0.5;
+
+/// Of the share of games won, and of their length.
+constexpr double kTolerance = 0.14;
+constexpr double kFarTooHard = 0.3;
 
 /// Milliseconds by which the first round slows the chain if all its games are lost and none should be.
 constexpr double kSpeedGain = 18;
@@ -80,8 +85,7 @@ public:
     pack::LevelRow tune() {
         setPace(intent_.speed, 1);
         easeLinksAndCombos();
-        findPace();
-        setLimits();
+        setLimits(findPace());
         return draft_.row;
     }
 
@@ -128,19 +132,37 @@ private:
         }
     }
 
-    /// After each round, speed and length take a step towards the intent. The steps shrink, so that the luck
-    /// of the rounds averages out.
-    void findPace() {
-        for (int round = 0; round < kRounds; ++round) {
-            const Wins wins = play(kGamesInRound);
-            double tooHard = shortfall(wins, intent_.winRate);
-            if (const Wins casual = playCasually(kGamesInRound / 2); casual.games > 0) {
-                tooHard = std::max(tooHard, intent_.casualWinRate - casual.rate());
-            }
-            const double stretch = wins.seconds.empty() ? 1 : intent_.seconds / quantile(wins.seconds, 0.5);
-            const double step = 2.0 / (2 + round);
-            setPace(speed_ + step * kSpeedGain * tooHard, length_ * std::pow(stretch, step));
+    /// Moves speed and length by this part of the way that the games suggest.
+    void stepTowardsIntent(const Wins& wins, double part) {
+        double tooHard = shortfall(wins, intent_.winRate);
+        double stretch = wins.seconds.empty() ? 1 : intent_.seconds / quantile(wins.seconds, 0.5);
+        if (tooHard > kFarTooHard) {
+            // The few games won were the lucky and short ones, and are no reason to lengthen the level.
+            stretch = std::min(stretch, 1 - tooHard / 2);
         }
+        if (const Wins casual = playCasually(kGamesInRound / 2); casual.games > 0) {
+            tooHard = std::max(tooHard, intent_.casualWinRate - casual.rate());
+        }
+        setPace(speed_ + part * kSpeedGain * tooHard, length_ * std::pow(stretch, part));
+    }
+
+    /// The steps shrink, so that the luck of the rounds averages out. A larger set of games then confirms
+    /// the pace, and is returned.
+    Wins findPace() {
+        for (int round = 0; round < kRounds; ++round) {
+            stepTowardsIntent(play(kGamesInRound), 2.0 / (2 + round));
+        }
+        Wins wins = play(kGamesToConfirm);
+        for (int retry = 0; retry < kRetries && !confirms(wins); ++retry) {
+            stepTowardsIntent(wins, 0.5);
+            wins = play(kGamesToConfirm);
+        }
+        return wins;
+    }
+
+    bool confirms(const Wins& wins) const {
+        return !wins.seconds.empty() && shortfall(wins, intent_.winRate) <= kTolerance &&
+               std::abs(quantile(wins.seconds, 0.5) / intent_.seconds - 1) <= kTolerance;
     }
 
     /// How much of the goal a game reaches in the time that the goals are meant to take, on a poor day.
@@ -181,8 +203,7 @@ private:
         }
     }
 
-    void setLimits() {
-        const Wins wins = play(hasLimit_ ? kGamesForLimit : kGamesInRound);
+    void setLimits(const Wins& wins) {
         const Wins casual = playCasually(hasLimit_ ? kGamesInRound : 0);
         if (wins.seconds.empty()) {
             throw std::runtime_error("the bot does not win " + draft_.name());

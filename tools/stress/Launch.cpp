@@ -23,7 +23,7 @@ std::string touchLine(const char* verb, Point location) {
 } // namespace
 
 Launch::Launch(Trial& trial, const Options& options)
-    : tally_(trial.tally), expectsErrors_(options.expectsErrors), driver_(openScript(trial, options)) {
+    : tally_(trial.playTally), expectsErrors_(options.expectsErrors), driver_(openScript(trial, options)) {
     driver_.onTap = [this](Point location) {
         ++tally_["taps by the bot"];
         write(touchLine("tap", location));

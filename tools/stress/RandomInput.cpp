@@ -31,6 +31,7 @@ void tryRandomInput(Trial& trial) {
         framesLeft -= game.frames();
         progress = game.progress();
     }
+    trial.tally = trial.playTally;
 }
 
 } // namespace drova::stress

@@ -14,7 +14,8 @@ struct Trial {
     std::filesystem::path shortLevels; ///< An asset folder whose levels end within seconds.
 
     bot::Dice dice{seed};
-    Figures tally; ///< What it did, to be summed over the run.
+    Figures tally;     ///< What it did, to be summed over the run.
+    Figures playTally; ///< What befell the game in its launches, frame by frame.
 
     /// False when more befalls the game than its scripts can tell.
     bool isReplayable = true;

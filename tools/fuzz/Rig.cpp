@@ -22,7 +22,7 @@ DriverOptions launchOptions() {
         .assets = workFolder / "assets",
         .draw = false,
         .keepSettings = false,
-        .journal = {.quiet = true},
+        .journal = {.record = true, .quiet = true},
     };
 }
 

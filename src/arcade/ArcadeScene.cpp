@@ -166,6 +166,7 @@ void ArcadeScene::onEnterTransitionDidFinish() {
 
 void ArcadeScene::onExit() {
     // The window may be closed at any moment. A level that has ended by then still counts.
+    isLeaving_ = true;
     step();
     if (status() == Status::Cleared) {
         showLbScore();
@@ -217,7 +218,7 @@ void ArcadeScene::menuCloseCallback() {
 
 void ArcadeScene::step() {
     GameScreen::step();
-    if (field_->takeLifeLost()) {
+    if (field_->takeLifeLost() && !isLeaving_) {
         loseLife();
     }
 }
@@ -257,7 +258,7 @@ void ArcadeScene::showLbScore() {
     const unsigned total = ArcadeStatistics::countTotalScore(spare, field_->getAllScore());
     logDebug("finalScore:%d", static_cast<int>(total));
 
-    if (const auto livesBefore = ArcadeRun::clearLevel(id, total)) {
+    if (const auto livesBefore = ArcadeRun::clearLevel(id, total); livesBefore && !isLeaving_) {
         liveAddAction(*this, *livesBefore);
     }
 

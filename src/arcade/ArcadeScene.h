@@ -60,6 +60,7 @@ private:
     SpeedSwitch speedSwitch_;
     std::int64_t startTime_ = 0;
     bool isTotalCounted_ = false;
+    bool isLeaving_ = false; ///< It shows nothing new then, since its unused frames may have been freed.
 
     Panel* levelUpLayer_ = nullptr;
     Sprite* levelUpPicture_ = nullptr;

@@ -111,6 +111,17 @@ TEST_F(ArcadePlay, LevelSevenBringsALife) {
     expectClean();
 }
 
+TEST_F(ArcadePlay, ALifeWonAsAnotherScreenIsOpenedIsKeptButNotShown) {
+    writeLevels({7});
+    GameConfig::setArcadeCurrentLevel(7);
+    GameConfig::setPlayLive(0);
+    startFromMenu();
+    field().win();
+    open("statistics");
+    EXPECT_EQ(GameConfig::getPlayLive(), 1);
+    expectClean();
+}
+
 TEST_F(ArcadePlay, ARunThatLosesEveryLifeEndsAmongTheRecords) {
     level["level_score"] = 100'000;
     writeLevels({1, 3});

@@ -46,7 +46,8 @@ bool feedLevel(std::string_view bytes) {
 }
 
 bool feedPath(std::string_view bytes) {
-    if (!PathFactory::parse(bytes, kSource).randomPath("path1")) {
+    // The launch is there to draw lots among several paths of one type.
+    if (const Rig rig; !PathFactory::parse(bytes, kSource).randomPath("path1")) {
         PathBgFactory::parseLines(bytes, kSource);
         return false;
     }

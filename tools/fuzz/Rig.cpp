@@ -14,20 +14,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path workFolder;
-
-DriverOptions launchOptions() {
-    return {
-        .data = workFolder / "data",
-        .assets = workFolder / "assets",
-        .draw = false,
-        .keepSettings = false,
-        .journal = {.record = true, .quiet = true},
-    };
-}
+DriverOptions launchOptions{.keepSettings = false, .journal = {.record = true, .quiet = true}};
 
 fs::path replace(std::string_view file, std::string_view bytes) {
-    const fs::path path = launchOptions().assets / file;
+    const fs::path path = launchOptions.assets / file;
     fs::create_directories(path.parent_path());
     std::ofstream(path) << bytes;
     return path;
@@ -35,15 +25,17 @@ fs::path replace(std::string_view file, std::string_view bytes) {
 
 } // namespace
 
-void Rig::setFolder(fs::path folder) {
-    workFolder = std::move(folder);
-    fs::remove_all(launchOptions().assets);
+void Rig::setUp(const fs::path& folder, bool draw) {
+    launchOptions.data = folder / "data";
+    launchOptions.assets = folder / "assets";
+    launchOptions.draw = draw;
+    fs::remove_all(launchOptions.assets);
 }
 
-Rig::Rig() : driver_(launchOptions()) {}
+Rig::Rig() : driver_(launchOptions) {}
 
 Rig::Rig(std::string_view file, std::string_view bytes)
-    : replaced_(replace(file, bytes)), driver_(launchOptions()) {}
+    : replaced_(replace(file, bytes)), driver_(launchOptions) {}
 
 Rig::~Rig() {
     std::error_code ignored;

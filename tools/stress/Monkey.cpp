@@ -56,7 +56,7 @@ void Monkey::makeUpProgress() {
 void Monkey::play(int frames) {
     lastFrame_ = game_.frames() + frames;
     while (!isOver()) {
-        isStuttering_ = dice_.oneIn(6);
+        isStuttering_ = dice_.oneIn(isInSideGame() ? 2 : 6);
         const GameScreen* screen = game_.gameScreen();
         if (screen && isSeeingLevelThrough_ && !screen->gameLayer().hasEnded() &&
             screen->status() == GameScreen::Status::InPlay) {
@@ -65,7 +65,7 @@ void Monkey::play(int frames) {
             continue;
         }
         isSeeingLevelThrough_ = dice_.oneIn(2);
-        if (dice_.oneIn(screen ? 30 : 8)) {
+        if (dice_.oneIn(screen || isInSideGame() ? 30 : 8)) {
             jumpToAScreen();
         } else if (dice_.oneIn(40) && !isInSideGame()) {
             findTheWayOut();

@@ -2,6 +2,7 @@
 
 #include "Figure.h"
 #include "drive/Driver.h"
+#include "drive/TemporaryFolder.h"
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
 #include "engine/draw/ImageFile.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/RenderTexture.h"
 #include "support/EmptyApplication.h"
-#include "support/TemporaryFolder.h"
 
 namespace drova {
 namespace {

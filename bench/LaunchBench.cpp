@@ -6,8 +6,8 @@
 #include "Figure.h"
 #include "desktop/Folders.h"
 #include "drive/Driver.h"
+#include "drive/TemporaryFolder.h"
 #include "engine/Engine.h"
-#include "support/TemporaryFolder.h"
 
 namespace drova {
 namespace {

@@ -8,8 +8,9 @@
 #include <fstream>
 
 #include "Figure.h"
+#include "drive/TemporaryFolder.h"
 #include "engine/core/Log.h"
-#include "support/TemporaryFolder.h"
+#include "services/Layout.h"
 
 namespace drova {
 namespace {
@@ -83,7 +84,7 @@ void emptyWindow(benchmark::State& state) {
     }
 }
 
-/// On a later launch, in a Classic level, which loads the most pictures.
+/// On a later launch, in a Classic level, which loads the most pictures, entered from the menu.
 template <int screenChanges>
 void inPlay(benchmark::State& state) {
     constexpr std::array kRound{"menu",           "puzzle-seasons", "puzzle-levels", "puzzle",
@@ -104,8 +105,11 @@ void inPlay(benchmark::State& state) {
             game.tell("events");
         }
         game.tell("set classical_current_level 2");
-        game.tell("open classic");
-        game.tell("step 240");
+        game.tell("set game_mode 2");
+        game.tell("open menu");
+        game.tell("step 2");
+        game.tell(formatText("tap %d %d", Layout::MENU_BUTTON_TOP_X, Layout::MENU_BUTTON_TOP_Y));
+        game.tell("step 300");
         state.SetIterationTime(game.residentMegabytes());
     }
 }

@@ -5,8 +5,9 @@
 #include "Figure.h"
 #include "desktop/Folders.h"
 #include "drive/Driver.h"
+#include "drive/TemporaryFolder.h"
 #include "model/PathFactory.h"
-#include "support/TemporaryFolder.h"
+#include "support/FileContents.h"
 
 namespace drova {
 namespace {

@@ -8,13 +8,13 @@
 #include "Figure.h"
 #include "bot/Play.h"
 #include "desktop/Folders.h"
+#include "drive/TemporaryFolder.h"
 #include "engine/Engine.h"
 #include "engine/draw/Renderer.h"
 #include "frontend/LoadingScene.h"
 #include "playfield/screen/GameScreen.h"
 #include "services/AssetsHelper.h"
 #include "services/JsonDocument.h"
-#include "support/TemporaryFolder.h"
 
 namespace drova {
 namespace {

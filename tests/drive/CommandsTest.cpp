@@ -7,6 +7,7 @@
 
 #include "engine/scene/Layer.h"
 #include "support/EngineTest.h"
+#include "support/FileContents.h"
 #include "support/Process.h"
 
 namespace drova {

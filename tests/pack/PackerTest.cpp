@@ -2,9 +2,10 @@
 
 #include <sstream>
 
+#include "drive/TemporaryFolder.h"
 #include "pack/PictureJobs.h"
 #include "pack/Runner.h"
-#include "support/TemporaryFolder.h"
+#include "support/FileContents.h"
 
 namespace drova::pack {
 namespace {

@@ -75,7 +75,7 @@ TEST_P(Chain, AGapClosesFivePointsAFrameAndThenRecoilsByForty) {
     runUntilStill();
     EXPECT_THAT(pathIndexes(), ElementsAre(160, 184, 208, 232));
     EXPECT_TRUE(wasPlayed("collision"));
-    EXPECT_EQ(track().step, 1);
+    EXPECT_EQ(track().pathStep, 1);
 }
 
 TEST_P(Chain, BallsPushedBackPastTheEntranceAreGone) {

@@ -41,7 +41,7 @@ TEST_P(Skill, SlowHalvesTheSpeedForSixSeconds) {
 TEST_P(Skill, BackRunsTheFrontSegmentBackTwoHundredPoints) {
     clearWith(BUBBLE_SKILL_BACK, "bcaaa");
     EXPECT_EQ(advanceIn(4), -200);
-    EXPECT_EQ(track().step, 1);
+    EXPECT_EQ(track().pathStep, 1);
     EXPECT_FALSE(field().skills().isBackSkill());
     EXPECT_TRUE(wasPlayed("prop_back"));
 }

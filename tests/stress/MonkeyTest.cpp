@@ -5,10 +5,10 @@
 #include <sstream>
 
 #include "drive/Commands.h"
+#include "drive/TemporaryFolder.h"
 #include "engine/Engine.h"
 #include "stress/Child.h"
 #include "stress/Progress.h"
-#include "support/TemporaryFolder.h"
 
 namespace drova::stress {
 namespace {

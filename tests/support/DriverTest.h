@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "drive/Driver.h"
+#include "drive/TemporaryFolder.h"
 #include "engine/Engine.h"
 #include "engine/draw/Image.h"
-#include "support/TemporaryFolder.h"
 
 namespace drova {
 

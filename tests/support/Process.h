@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "support/TemporaryFolder.h"
+#include "drive/TemporaryFolder.h"
+#include "support/FileContents.h"
 
 namespace drova {
 

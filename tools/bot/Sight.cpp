@@ -18,7 +18,7 @@ constexpr Point kStarFromCorner{48, -48};
 
 /// Path points a second, as the eye would judge them.
 float paceOf(GameLayer& field, const Track& track) {
-    if (field.skills().isStopSkill() || track.step == 0) {
+    if (field.skills().isStopSkill() || track.pathStep == 0) {
         return 0;
     }
     return (field.skills().isSlowSkill() ? 500.0f : 1000.0f) / static_cast<float>(track.speed);

@@ -73,8 +73,9 @@ Point Renderer::windowToDesign(Point inWindow) const {
 
 std::shared_ptr<Texture> Renderer::createTexture(Image image) {
     for (Color& pixel : image.pixels) {
+        // Nearly every pixel of a sheet is either solid or clear.
         if (pixel.a != SDL_ALPHA_OPAQUE) {
-            pixel = premultiplied(pixel);
+            pixel = pixel.a == SDL_ALPHA_TRANSPARENT ? kClear : premultiplied(pixel);
         }
     }
     return upload(image);

@@ -111,12 +111,12 @@ void ChainRoller::tick(Track& track) {
         windDown(track);
     }
     if (hadBalls) {
-        pushBallFromPath(track, 0, track.step);
+        pushBallFromPath(track, 0, track.pathStep);
     }
 }
 
 bool ChainRoller::hasRoomAtRear(const Track& track) const {
-    return track.step > 0 && !field_.getIsExitClosed() &&
+    return track.pathStep > 0 && !field_.getIsExitClosed() &&
            (track.balls.empty() || track.rear().pathIndex >= field_.rules().chain.feedIndex);
 }
 

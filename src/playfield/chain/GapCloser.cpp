@@ -103,9 +103,9 @@ void GapCloser::goBackSomeStepsPath() {
             const int step = recoilCountdown_ / kRecoilEasing + 1;
             findNeedBackBall(track, track.recoilBallIndex, -step);
             recoilCountdown_ -= step;
-            track.step = 0;
+            track.pathStep = 0;
         } else {
-            track.step = 1;
+            track.pathStep = 1;
             recoilCountdown_ = -1;
             track.recoilBallIndex = -1;
         }
@@ -131,12 +131,12 @@ void GapCloser::backTick(Track& track) {
         --track.backTicks;
         if (track.count() > 0 && !field_.isLose()) {
             findNeedBackBall(track, track.count(), -1);
-            track.step = 0;
+            track.pathStep = 0;
         }
         return;
     }
     field_.unschedule(backMotionOf(track));
-    track.step = 1;
+    track.pathStep = 1;
     track.isRunningBack = false;
     field_.skills().endBackSkill();
     track.stopAllBallActions();

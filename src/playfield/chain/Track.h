@@ -98,8 +98,8 @@ public:
     std::deque<BallKind> preset;
     int rollInCount = 0;
 
-    int speed = 0; ///< Milliseconds between two ticks of the driver.
-    int step = 1;  ///< How far a tick pushes the chain: 0 while it recoils or runs backwards.
+    int speed = 0;    ///< Milliseconds between two ticks of the driver.
+    int pathStep = 1; ///< How far a tick pushes the chain: 0 while it recoils or runs backwards.
 
     /// The rear balls of segments that are being pulled back.
     std::vector<BallPtr> attractedBalls;

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "drive/TemporaryFolder.h"
 #include "engine/core/Journal.h"
-#include "support/TemporaryFolder.h"
 
 namespace drova {
 namespace {

@@ -8,8 +8,9 @@
 #include <csignal>
 #include <thread>
 
+#include "drive/TemporaryFolder.h"
 #include "engine/core/Journal.h"
-#include "support/TemporaryFolder.h"
+#include "support/FileContents.h"
 
 namespace drova {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/draw/FrameList.h"
 #include "engine/scene/Sprite.h"
+#include "support/FileContents.h"
 #include "support/Pictures.h"
 
 namespace drova {

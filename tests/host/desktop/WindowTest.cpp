@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "services/Config.h"
+#include "support/FileContents.h"
 #include "support/GameTest.h"
 #include "support/Process.h"
 

@@ -3,12 +3,12 @@
 
 #include "desktop/Folders.h"
 #include "drive/NodeQuery.h"
+#include "drive/TemporaryFolder.h"
 #include "engine/Engine.h"
 #include "services/GameCenterUtils.h"
 #include "services/GameConfig.h"
 #include "services/GamePlatform.h"
 #include "services/PlatformUtils.h"
-#include "support/TemporaryFolder.h"
 
 // The virtual machine uses these signals itself, and never frees what it holds.
 extern "C" const char* __asan_default_options() {

@@ -1,8 +1,7 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
-
-#include "drive/TemporaryFolder.h"
 
 namespace drova {
 

@@ -1,4 +1,4 @@
-#include "support/TemporaryFolder.h"
+#include "support/FileContents.h"
 
 #include <fstream>
 #include <sstream>

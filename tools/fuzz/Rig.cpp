@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-DriverOptions launchOptions{.keepSettings = false, .journal = {.record = true, .quiet = true}};
+DriverOptions launchOptions{.draw = false, .keepSettings = false, .journal = {.record = true, .quiet = true}};
 
 fs::path replace(std::string_view file, std::string_view bytes) {
     const fs::path path = launchOptions.assets / file;
@@ -25,10 +25,9 @@ fs::path replace(std::string_view file, std::string_view bytes) {
 
 } // namespace
 
-void Rig::setUp(const fs::path& folder, bool draw) {
+void Rig::setFolder(const fs::path& folder) {
     launchOptions.data = folder / "data";
     launchOptions.assets = folder / "assets";
-    launchOptions.draw = draw;
     fs::remove_all(launchOptions.assets);
 }
 

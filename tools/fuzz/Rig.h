@@ -14,8 +14,8 @@ namespace drova::fuzz {
 /// own, so that it does the same when it is tried again alone.
 class Rig {
 public:
-    /// Where the replaced file is put, and whether to draw after all. Call it once, before any launch.
-    static void setUp(const std::filesystem::path& folder, bool draw);
+    /// Where the replaced file is put. Call it once, before any launch.
+    static void setFolder(const std::filesystem::path& folder);
 
     Rig();
     Rig(std::string_view file, std::string_view bytes);

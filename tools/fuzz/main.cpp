@@ -1,5 +1,5 @@
 // drova-fuzz --reader=NAME --folder=DIR [LIBFUZZER'S ARGUMENTS]: one of the game's readers under libFuzzer.
-// It first writes its samples to DIR/samples. --list names the readers; --draw=yes draws, which is slow.
+// It first writes its samples to DIR/samples. --list names the readers.
 
 #include <algorithm>
 #include <array>
@@ -49,7 +49,7 @@ void start(std::span<char*> arguments) {
         listReaders(std::string_view(arguments.back()) == "--list" ? EXIT_SUCCESS : EXIT_FAILURE);
     }
     reader = &*named;
-    Rig::setUp(folder, valueOf("--draw=", arguments) == "yes");
+    Rig::setFolder(folder);
     std::filesystem::create_directories(folder / "samples");
     for (int number = 1; const std::string& sample : reader->samples()) {
         std::ofstream(folder / "samples" / std::to_string(number++)) << sample;

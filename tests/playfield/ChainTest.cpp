@@ -99,6 +99,16 @@ TEST_P(Chain, TheHoleOpensForANearChainAndShutsWhenItFallsBack) {
     EXPECT_EQ(holePicture(1), "die_001.png");
 }
 
+TEST_P(Chain, BallsThatAreShovedAgainstTheEndOfThePathKeepTheirOrder) {
+    startEmpty();
+    layChain("abc", track().length() - 3 * kSpacing - 4);
+    for (const int shove : {10, 18, 20, 20}) {
+        field().roller().pushBallFromPath(track(), 0, shove);
+        EXPECT_GE(track().gapBehind(1), 0);
+        EXPECT_GE(track().gapBehind(2), 0);
+    }
+}
+
 TEST_P(Chain, ReachingTheExitRollsEveryBallOutAndLosesTheLevel) {
     GameConfig::setPlayLive(0);
     startEmpty();

@@ -162,6 +162,10 @@ void ChainRoller::pushBallFromPath(Track& track, int start, int step) {
                 field_.effects().startBallRotateAnimation(ball);
             }
         }
+        // A ball that has run out of path is carried along by its follower, rather than passed.
+        if (i > start && track.gapBehind(i) < 0) {
+            track.roll(ball, -track.gapBehind(i));
+        }
     }
     field_.exits().testExit(track);
 }

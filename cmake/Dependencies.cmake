@@ -6,7 +6,7 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_t
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(JSON REQUIRED IMPORTED_TARGET jsoncpp)
 pkg_check_modules(XML REQUIRED IMPORTED_TARGET pugixml)
-pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3 zlib)
 find_package(CLI11 REQUIRED)
 
 # Only the packer needs these.

@@ -110,13 +110,6 @@ void tryDamagedStore(Trial& trial) {
         if (hasSaid(game, "the settings are damaged")) {
             ++trial.tally["damaged stores that were reported and kept"];
             require(digestOf(file.native() + ".damaged-1") == damaged, "The damaged store was not kept");
-        } else if (hasSaid(game, "not JSON")) {
-            // SQLite cannot tell when the last page of a long text is spoilt. Only that list may be lost.
-            ++trial.tally["damaged stores with one list reported as unreadable"];
-            std::erase_if(saved, [&](const auto& figure) {
-                return hasSaid(game, figure.first.substr(0, figure.first.find(',')) + ": not JSON");
-            });
-            requireNothingLost(saved, game.progress());
         } else {
             requireNothingLost(saved, game.progress());
         }

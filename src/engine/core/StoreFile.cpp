@@ -1,6 +1,7 @@
 #include "engine/core/StoreFile.h"
 
 #include <sqlite3.h>
+#include <zlib.h>
 
 #include <thread>
 
@@ -13,16 +14,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// SQLite has no truth values, so a column of its own tells them from integers.
+// SQLite has no truth values, so a column of its own tells them from integers. Nor does it notice damage to
+// the last page of a long text, so texts carry a checksum.
 constexpr const char* kSetUp =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value, is_bool INTEGER) WITHOUT ROWID";
-constexpr const char* kReadAll = "SELECT key, value, is_bool FROM settings";
-constexpr const char* kReadOne = "SELECT key, value, is_bool FROM settings WHERE key = ?";
-constexpr const char* kReplace = "INSERT OR REPLACE INTO settings (key, value, is_bool) VALUES (?, ?, ?)";
-constexpr const char* kAddIfNew = "INSERT OR IGNORE INTO settings (key, value, is_bool) VALUES (?, ?, ?)";
+    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value, is_bool INTEGER, checksum INTEGER)"
+    " WITHOUT ROWID";
+constexpr const char* kReadAll = "SELECT key, value, is_bool, checksum FROM settings";
+constexpr const char* kReadOne = "SELECT key, value, is_bool, checksum FROM settings WHERE key = ?";
+constexpr const char* kReplace = "INSERT OR REPLACE INTO settings VALUES (?, ?, ?, ?)";
+constexpr const char* kAddIfNew = "INSERT OR IGNORE INTO settings VALUES (?, ?, ?, ?)";
 
-enum Column { kKey, kValue, kIsBool };
+enum Column { kKey, kValue, kIsBool, kChecksum };
 
 /// The statements here are sound, so a plain error means that the table is not ours.
 bool isDamage(const Database::Error& error) {
@@ -39,7 +42,19 @@ std::string textOf(sqlite3_stmt* row, Column column) {
     return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(row, column))) : "";
 }
 
+int checksumOf(const std::string& text) {
+    return static_cast<int>(crc32_z(0, reinterpret_cast<const Bytef*>(text.data()), text.size()));
+}
+
+bool isSpoilt(sqlite3_stmt* row) {
+    return sqlite3_column_type(row, kValue) == SQLITE_TEXT &&
+           sqlite3_column_int(row, kChecksum) != checksumOf(textOf(row, kValue));
+}
+
 std::optional<Setting> valueOf(sqlite3_stmt* row) {
+    if (isSpoilt(row)) {
+        return std::nullopt;
+    }
     switch (sqlite3_column_type(row, kValue)) {
         case SQLITE_TEXT: return textOf(row, kValue);
         case SQLITE_FLOAT: return sqlite3_column_double(row, kValue);
@@ -53,12 +68,18 @@ std::optional<Setting> valueOf(sqlite3_stmt* row) {
     return sqlite3_column_int(row, kIsBool) != 0 ? Setting(whole != 0) : Setting(whole);
 }
 
+/// Keeps all that can be read, also when it throws.
 void readRows(const Database& database, Settings& settings) {
     const auto rows = database.prepare(kReadAll);
+    bool foundSpoilt = false;
     while (database.step(rows)) {
+        foundSpoilt = foundSpoilt || isSpoilt(rows.get());
         if (auto value = valueOf(rows.get())) {
             settings.insert_or_assign(textOf(rows.get(), kKey), std::move(*value));
         }
+    }
+    if (foundSpoilt) {
+        throw Database::Error(SQLITE_CORRUPT, "a text is not as it was saved");
     }
 }
 
@@ -88,6 +109,8 @@ void writeRows(const Database& database, const char* sql, const Settings& settin
         bind(row, kKey, key);
         std::visit([row](const auto& plain) { bind(row, kValue, plain); }, value);
         bind(row, kIsBool, std::holds_alternative<bool>(value));
+        const auto* text = std::get_if<std::string>(&value);
+        bind(row, kChecksum, text ? checksumOf(*text) : 0);
         database.step(statement);
     }
 }

@@ -1,9 +1,5 @@
 #include "engine/draw/TextureCache.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <fstream>
 
 #include "engine/core/Files.h"
@@ -68,12 +64,6 @@ void TextureCache::remove(std::string_view file) {
 
 void TextureCache::removeUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
-#ifdef __GLIBC__
-    // Freed pictures leave holes of megabytes in the heap, which the allocator would otherwise keep.
-    if (renderer_.isDrawing()) {
-        malloc_trim(0);
-    }
-#endif
 }
 
 } // namespace drova

@@ -1,5 +1,9 @@
 #include "engine/scene/Director.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <utility>
 
 #include "engine/draw/Renderer.h"
@@ -8,6 +12,18 @@
 #include "engine/scene/Stage.h"
 
 namespace drova {
+
+namespace {
+
+/// The pictures of a screen that has gone leave holes of megabytes in the heap. Those that the new screen
+/// has not filled again would otherwise be kept for good.
+void giveBackSpareMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
 
 Director::Director(Renderer& renderer)
     : renderer_(renderer), stage_(std::make_unique<Stage>()), input_(std::make_unique<InputRouter>()) {}
@@ -115,6 +131,9 @@ void Director::finishSceneChange() {
     retire(running_);
     running_ = std::move(incoming_);
     change_.reset();
+    if (renderer_.isDrawing()) {
+        giveBackSpareMemory();
+    }
     running_->onEnterTransitionDidFinish();
 }
 

@@ -195,6 +195,24 @@ TEST_F(SettingsStore, ADamagedFileIsMovedAsideAndNeverOverwritten) {
     }
 }
 
+TEST_F(SettingsStore, ASpoiltTextCountsAsDamageAndTheRestIsKept) {
+    {
+        Store store(file);
+        store.setString("records", "the best twenty");
+        store.setInteger("score", 9);
+        store.flush();
+    }
+    std::string bytes = contentsOf(file);
+    bytes.at(bytes.find("twenty")) = 'T';
+    folder.write("settings.db", bytes);
+
+    const Store store(file);
+    EXPECT_THAT(journal.takeEvents().errors, ElementsAre(HasSubstr("damaged")));
+    EXPECT_EQ(store.getString("records"), "");
+    EXPECT_EQ(store.getInteger("score"), 9);
+    EXPECT_TRUE(contentsOf(file.native() + ".damaged-1") == bytes);
+}
+
 TEST_F(SettingsStore, OnAFullDiskItSaysSoOncePlaysOnAndSavesLater) {
     save("lives", 2);
     std::optional<Store> store;

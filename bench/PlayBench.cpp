@@ -229,7 +229,7 @@ void openLevel(benchmark::State& state) {
 template <GameModes mode>
 void decodeLevelPictures(benchmark::State& state) {
     const BenchGame game(true, kBalls, 1000);
-    std::vector<std::string> pictures{"fonts/default.png", "fonts/top_score.png", "effects/spark.png"};
+    std::vector<std::string> pictures{"effects/spark.png"};
     for (const char* name : {"bubbles", "game_common", "game_ui", kGround}) {
         pictures.push_back(AssetsHelper::getImageFileName(name));
     }

@@ -120,7 +120,7 @@ Bytes decipher(std::span<const std::uint8_t> input, std::size_t length, const Ci
 void removePadding(Bytes& text) {
     const std::uint8_t count = text.empty() ? 0 : text.back();
     if (count <= kDesBlockSize && std::count(text.end() - count, text.end(), count) == count) {
-        text.resize(text.size() - count);
+        text.erase(text.end() - count, text.end());
     }
 }
 

@@ -28,7 +28,6 @@ constexpr int kButtonGap = Layout::LAYER_PAUSE_WORD_GAP;
 constexpr std::array kPlaceMarkers{"top_one.png", "top_two.png", "top_three.png"};
 constexpr int kFirstMarkerTag = 105;
 
-constexpr float kLevelUpFadeEasing = 6;
 constexpr Transition kNextLevelFade = Transition::fade(1);
 constexpr Transition kRestartFade = Transition::fade(0.5f);
 
@@ -239,8 +238,8 @@ void ArcadeScene::levelUp() {
     showLbScore();
 
     levelUpLayer_->fold();
-    // The fade starts gently, so that the total can be read once it has counted up.
-    levelUpLayer_->runAction(easeIn(fadeOut(1.5f), kLevelUpFadeEasing));
+    // The panel fades as it pops up and rises; the next level follows once it has risen.
+    levelUpLayer_->runAction(fadeOut(1.5f));
     levelUpLayer_->popUp([this] {
         levelUpLayer_->runAction(
             sequence(moveBy(1, {0, Layout::toLocalYPix(60)}), call([this] { goToNextLevel(); })));

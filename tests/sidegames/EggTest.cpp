@@ -106,6 +106,20 @@ TEST_F(Runner, APauseOnTheHourFlipsOnlyOnce) {
     EXPECT_TRUE(isFlipped());
 }
 
+TEST_F(Runner, AGameThatEndsOnTheHourFlipsNoMore) {
+    fly(8 * kFramesPerHour);
+    tapButton("egg/pause.png");
+    meet<Monster>();
+    ASSERT_TRUE(isOver());
+    fly(12);
+    tapButton("egg/pause.png");
+    for (int frame = 0; frame < 15; ++frame) {
+        fly(1);
+        ASSERT_TRUE(isFlipped());
+    }
+    EXPECT_EQ(reading("hour") + ':' + reading("minute"), "8:0");
+}
+
 TEST_F(Runner, ACloudEndsTheRunAndRestartBeginsAnotherWithTheBestScoreKept) {
     ASSERT_TRUE(runUntil([&] { return isOver(); }, 120));
     const std::string score = reading("curScore");
@@ -184,13 +198,22 @@ TEST_F(Dodge, AKeyHeldThroughAShuffleStopsWhatItBeganAndThenFollowsTheLegend) {
     EXPECT_EQ(movementOver(1), ways.at(arrowOn(slot)));
 }
 
-TEST_F(Dodge, TheKeysAreShuffledAtEightButNotAgainWhilePaused) {
+TEST_F(Dodge, TheKeysAreShuffledAtEightButNotAgainWhilePausedOrOver) {
     const std::string first = legend();
     fly(8 * kFramesPerHour - 2);
     EXPECT_EQ(legend(), first);
     fly(1);
     const std::string shuffled = legend();
     EXPECT_NE(shuffled, first);
+    tapButton("egg/pause.png");
+    for (int frame = 0; frame < 15; ++frame) {
+        fly(1);
+        ASSERT_EQ(legend(), shuffled);
+    }
+
+    // Nor once the game has ended there, paused or not.
+    meet<Monster>();
+    ASSERT_TRUE(isOver());
     tapButton("egg/pause.png");
     for (int frame = 0; frame < 15; ++frame) {
         fly(1);

@@ -4,8 +4,9 @@
 namespace drova {
 namespace {
 
-struct TrackGroove : ClassicField {
-    TrackGroove() {
+/// Classic and Puzzle paint their tracks; Arcade does not.
+struct TrackGroove : FieldTest, testing::WithParamInterface<GameModes> {
+    TrackGroove() : FieldTest(GetParam()) {
         launch(Drawing::On);
         level["path_id"] = "grooved";
         writeAsset("paths/grooved.json", R"({"paths":[
@@ -23,7 +24,10 @@ struct TrackGroove : ClassicField {
     }
 };
 
-TEST_F(TrackGroove, IsPaintedAlongBothPathsOnlyOnASingleGroundThatHasAColourSet) {
+INSTANTIATE_TEST_SUITE_P(, TrackGroove, testing::Values(GAME_MODE_CLASSIC, GAME_MODE_PUZZLE),
+                         [](const auto& each) { return modeName(each.param); });
+
+TEST_P(TrackGroove, IsPaintedAlongBothPathsOnlyOnASingleGroundThatHasAColourSet) {
     const auto painted = grooves();
 
     level["textures"].append(level["textures"][0]);

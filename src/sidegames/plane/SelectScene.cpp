@@ -8,6 +8,8 @@ namespace drova::plane {
 namespace {
 
 constexpr float kTitleDrop = 100;
+/// Lifts the characters clear of the first level's picture.
+constexpr Point kTitleAnchor{0.5f, 0.25f};
 constexpr float kStartY = 170;
 
 struct Place {
@@ -43,7 +45,8 @@ bool SelectBackgroundLayer::init() {
             addChild(Sprite::fromFrame("locked.png"), place.position);
         }
     }
-    addTitle(*this, "fonts/SIMLI.TTF", "选择关卡", windowAt(0.5f, 1) - Point{0, kTitleDrop}, kGold);
+    addTitle(*this, "fonts/SIMLI.TTF", "选择关卡", windowAt(0.5f, 1) - Point{0, kTitleDrop}, kGold)
+        .setAnchorPoint(kTitleAnchor);
     return true;
 }
 

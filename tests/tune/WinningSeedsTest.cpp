@@ -77,8 +77,9 @@ TEST_P(WinningSeeds, WinTheirLevelsAndTheResultsAreSaved) {
         const DriverOptions options{.data = data.path(), .clock = bot::clockFor(*seed), .draw = false};
         playToTheSavedResult(options, mode, level, *seed);
 
-        const Driver relaunched(options);
+        Driver relaunched(options);
         EXPECT_GT(savedResult(mode, level), 0U);
+        EXPECT_THAT(relaunched.events().errors, IsEmpty());
     }
 }
 

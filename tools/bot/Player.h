@@ -14,7 +14,7 @@ namespace drova::bot {
 
 enum class Style {
     Careful, ///< Matches colours, swaps, changes base, goes for stars and plays for the goals.
-    Casual,  ///< Thinks alike, but takes a third longer and has twice the error.
+    Casual,  ///< Thinks alike, but takes 30 % longer and has twice the error.
     Random,  ///< Fires in any direction.
 };
 

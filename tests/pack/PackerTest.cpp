@@ -102,6 +102,7 @@ TEST_F(Packer, AFaultySourceStopsTheBuildWithItsNameAndTheReason) {
     draw("misspelt.svg", R"(<rect fill="{{rde}}"/>)");
     draw("outer.svg", R"(<include file="misspelt.svg"/>)");
     draw("endless.svg", R"(<include file="endless.svg"/>)");
+    draw("badge.svg", R"(<default icon="star"/><include file="icons/{{icon}}.svg"/>)");
     write("shared.frames", "x.png box.svg");
 
     const struct {
@@ -111,6 +112,8 @@ TEST_F(Packer, AFaultySourceStopsTheBuildWithItsNameAndTheReason) {
         {"x.png unclosed.svg", "unclosed.svg", "line 2"},
         {"x.png outer.svg", "misspelt.svg", "\"rde\" is neither"},
         {"x.png endless.svg", "endless.svg", "includes itself"},
+        {"x.png badge.svg icon=stra", "badge.svg",
+         "includes icons/stra.svg, which is not there, while drawing x.png for"},
         {"x.png box.svg w=0", "box.svg", "cannot be 0 x 0"},
         {"x.png @nobody", "a.sheet", "no painter @nobody"},
         {"x.png box.svg w", "a.sheet", "line 2: expected name=value"},

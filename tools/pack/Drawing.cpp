@@ -64,6 +64,7 @@ public:
     explicit Expander(const Studio& studio) : studio_(studio) {}
 
     void expandRoot(const fs::path& file, const Values& parameters, xml_node document) {
+        within_.push_back(file);
         const xml_node source = open(file);
         const xml_node root = document.append_child(source.name());
         Values values(&parameters);
@@ -144,7 +145,15 @@ private:
         if (++depth_ > kDeepestInclude) {
             throw SourceError(file, "includes itself");
         }
+        // A name built from a misspelt parameter is the including file's fault.
+        if (!fs::is_regular_file(file)) {
+            throw SourceError(
+                within_.back(),
+                "includes " + file.lexically_relative(studio_.content()).string() + ", which is not there");
+        }
+        within_.push_back(file);
         blaming(file, [&] { expandChildren(open(file), target, inner); });
+        within_.pop_back();
         --depth_;
     }
 
@@ -173,6 +182,7 @@ private:
     const Studio& studio_;
     std::map<fs::path, pugi::xml_document> documents_;
     std::map<fs::path, Recipe> recipes_;
+    std::vector<fs::path> within_; // The file being expanded, after those that include it.
     int depth_ = 0;
 };
 

@@ -29,6 +29,10 @@ class SourceError : public std::runtime_error {
 public:
     SourceError(const std::filesystem::path& file, const std::string& reason)
         : std::runtime_error(file.string() + ": " + reason) {}
+
+    // The same fault, told with where it was met, as in "while drawing logo.png for sheets/menu.sheet".
+    SourceError(const SourceError& fault, const std::string& where)
+        : std::runtime_error(std::string(fault.what()) + ", " + where) {}
 };
 
 // Runs the step, and blames the file for whatever is wrong with its values.

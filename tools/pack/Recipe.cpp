@@ -82,6 +82,8 @@ std::vector<Member> membersOf(const std::string& series) {
 Artwork Recipe::Entry::prepare(const Studio& studio) const {
     try {
         return studio.prepare(source, parameters);
+    } catch (const SourceError& fault) {
+        throw SourceError(fault, "while drawing " + name + " for " + file.string());
     } catch (const std::invalid_argument& error) {
         throw SourceError(file, name + ": " + error.what());
     }

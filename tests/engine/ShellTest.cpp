@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include "support/EngineTest.h"
 
 namespace drova {
@@ -55,6 +58,44 @@ TEST_F(Launch, RecordsHostCallsAndLinesOfAnyLength) {
     EXPECT_THAT(events().log, testing::Contains(longLine + "1"));
     EXPECT_THAT(events().printed, ElementsAre("50%"));
     EXPECT_THAT(events().host, ElementsAre("submitScore(1,42)"));
+}
+
+TEST(DeviceLanguage, TheFirstLocaleVariableThatIsSetDecides) {
+    struct Case {
+        const char* all;
+        const char* messages;
+        const char* lang;
+        Language expected;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, Language::English},
+        {nullptr, nullptr, "zh_CN.UTF-8", Language::Chinese},
+        {nullptr, nullptr, "de_DE@euro", Language::Other},
+        {nullptr, "", "zh_TW", Language::Chinese},
+        {"C", "zh_CN", "de_DE", Language::English},
+        {"POSIX", nullptr, "de_DE", Language::English},
+        {"en_GB.UTF-8", nullptr, "zh_CN", Language::English},
+        {nullptr, "zhx_CN", nullptr, Language::Other},
+    };
+    const char* const names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::optional<std::string>> saved;
+    for (const char* name : names) {
+        const char* value = std::getenv(name);
+        saved.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+    }
+    const auto put = [](const char* name, const char* value) {
+        value ? setenv(name, value, 1) : unsetenv(name);
+    };
+    for (const auto& [all, messages, lang, expected] : cases) {
+        put("LC_ALL", all);
+        put("LC_MESSAGES", messages);
+        put("LANG", lang);
+        EXPECT_EQ(deviceLanguage(), expected)
+            << (all ? all : "-") << " " << (messages ? messages : "-") << " " << (lang ? lang : "-");
+    }
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        put(names[i], saved[i] ? saved[i]->c_str() : nullptr);
+    }
 }
 
 } // namespace

@@ -124,6 +124,20 @@ TEST_F(Drawn, SpritesOfOneTextureAreOneCallAndTheUnseenAreNone) {
     EXPECT_EQ(drawCalls(), 2);
 }
 
+TEST_F(Drawn, WhilePausedFramesAreStillDrawnAndActionsWait) {
+    Sprite& sprite = stage().addChild(Sprite::fromFrame("white"), kPlace);
+    sprite.runAction(moveBy(0.1f, {300, 0}));
+    director().pause();
+    sprite.setColor(kBlue);
+    step(10);
+    EXPECT_EQ(seen(driver().renderer().readPixels(), 100, 200), kBlue);
+
+    director().resume();
+    step(10);
+    EXPECT_EQ(seen(driver().renderer().readPixels(), 100, 200), kBlack);
+    EXPECT_EQ(seen(driver().renderer().readPixels(), 400, 200), kBlue);
+}
+
 TEST_F(Drawn, AFrameInWhichNothingIsCreatedAllocatesNothing) {
     for (int i = 0; i < 20; ++i) {
         Sprite& ball = stage().addChild(Sprite::fromFrame("red"), kPlace);

@@ -36,10 +36,15 @@ TEST_F(Labels, GlyphsAreSetByOffsetAdvanceAndKerningLineUnderLine) {
     expectClean();
 }
 
-TEST_F(Labels, AShortTextChangesWithoutAllocating) {
+TEST_F(Labels, AShortTextChangesWithoutAllocatingAndTheSameTextCostsNothing) {
     Label& label = place(Label::withBitmapFont("blocks.fnt", ""));
     EXPECT_EQ(allocationsDuring([&] { label.setString("AAAAAA"); }), 0);
     EXPECT_EQ(label.getContentSize().width, 6 * 14);
+
+    // A TrueType text is drawn into a texture of its own whenever it changes.
+    Label& score = place(Label::withTrueType("fonts/MarkerFelt.ttf", 40, "1234"));
+    EXPECT_GT(allocationsDuring([&] { score.setString("1235"); }), 0);
+    EXPECT_EQ(allocationsDuring([&] { score.setString("1235"); }), 0);
 }
 
 TEST_F(Labels, MissingFontsAndGlyphsAreReportedAndTheTextIsKept) {

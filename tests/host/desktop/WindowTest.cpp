@@ -109,6 +109,20 @@ TEST_F(RealWindow, TheMouseAndEscapePlayTheLetterboxedGameToItsEnd) {
     EXPECT_TRUE(Config::isSoundOn());
 }
 
+TEST_F(RealWindow, TheMenuKeyReachesTheGameAsMenu) {
+    // The pause button's click is heard, so the key's arrival is too.
+    Config::setSound(true);
+    close();
+    ASSERT_NO_FATAL_FAILURE(start("puzzle"));
+    const auto heard = [&](const char* line) { return game->errors().find(line) != std::string::npos; };
+    ASSERT_TRUE(eventually([&] { return heard("PuzzleScene: transition did finish"); }));
+    EXPECT_FALSE(heard("sounds/button.ogg"));
+    xdotool({"key", "Menu"});
+    EXPECT_TRUE(eventually([&] { return heard("sounds/button.ogg"); })) << game->errors();
+    kill(game->id(), SIGTERM);
+    EXPECT_EQ(game->wait(), 0) << game->errors();
+}
+
 TEST_F(RealWindow, MinimisedItSleepsAndClosingLeavesTheScreen) {
     close();
     ASSERT_NO_FATAL_FAILURE(start("menu"));

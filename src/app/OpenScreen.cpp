@@ -5,6 +5,7 @@
 #include "frontend/Screens.h"
 
 namespace drova {
+
 bool openScreen(std::string_view name) {
     const std::optional<ScreenId> id = Screens::find(name);
     if (!id) {

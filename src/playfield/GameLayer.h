@@ -84,7 +84,7 @@ public:
     /// No more balls are due: the chains wind down, and an empty board is a win.
     virtual bool isProductionStopped() const { return hasTargetScore(); }
 
-    /// Asked on every frame in which a track has nothing left to attract.
+    /// Asked on every frame in which a track has an empty list of balls to attract: its reaction is over.
     virtual void onReactionOver() {}
 
     /// The drivers were put back to the level's own speed by the end of a catch-up.

@@ -22,6 +22,7 @@ enum class View {
     None = 2,      ///< No window, textures or sound device. The game plays the same.
 };
 
+/// How a game is launched: its folders, its view, its clock and its log.
 struct ShellOptions {
     std::filesystem::path dataFolder;
     std::vector<std::filesystem::path> assetFolders; ///< Searched in order.

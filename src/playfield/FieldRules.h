@@ -24,6 +24,7 @@ struct AutoBackRules {
     int (*feedWindow)(int speed) = nullptr;
 };
 
+/// How a chain comes in, is fed and leaves its path.
 struct ChainRules {
     int entryIndex; ///< The path index that a new ball is given.
     int startIndex; ///< The point at which it is first drawn.
@@ -38,6 +39,7 @@ struct ChainRules {
     AutoBackRules autoBack;
 };
 
+/// The gun and its shots.
 struct GunRules {
     int swapInset; ///< The swap area is the gun's picture less this on each side.
     bool changesBase;
@@ -47,6 +49,7 @@ struct GunRules {
     bool missEndsCombo;
 };
 
+/// What a cleared run is worth, and how it shows.
 struct MatchRules {
     bool rearBallEndsLink;
     int firstPaidCombo; ///< Clears in a row that earn the first combo bonus.
@@ -56,6 +59,7 @@ struct MatchRules {
     bool praisesClears;
 };
 
+/// The labels that carry points to the score.
 struct LabelRules {
     float bonusFadeSeconds;
     int laserScoreDepth;
@@ -64,6 +68,7 @@ struct LabelRules {
     bool isLogged = false;
 };
 
+/// How the field and its scenery are drawn.
 struct SceneRules {
     /// The colour set of the track lines for map indexes 1 to 5.
     std::array<int, 5> lineColours{};
@@ -73,6 +78,7 @@ struct SceneRules {
     bool sceneryBeforeCheck = false; ///< The order of the last two steps of a frame.
 };
 
+/// All that a mode's play field sets apart from the others'.
 struct FieldRules {
     ChainRules chain;
     GunRules gun;

@@ -29,6 +29,7 @@ inline float distance(Point a, Point b) {
     return std::sqrt(dot(a - b, a - b));
 }
 
+/// A width and a height in design points.
 struct Size {
     float width = 0;
     float height = 0;
@@ -57,6 +58,7 @@ struct Rect {
     }
 };
 
+/// A colour whose parts run from 0 to 255. White and opaque unless told.
 struct Color {
     std::uint8_t r = 255;
     std::uint8_t g = 255;

@@ -19,6 +19,7 @@ enum class Ending {
     Unfinished, ///< The time allowed ran out, or the screen was left.
 };
 
+/// How a level that the bot played turned out.
 struct Outcome {
     Ending ending = Ending::Unfinished;
     float seconds = 0; ///< From the first frame played.
@@ -29,6 +30,7 @@ struct Outcome {
     bool isWon() const { return ending == Ending::Won; }
 };
 
+/// How the bot plays, and for how long of the game's time at most.
 struct PlayOptions {
     Style style = Style::Careful;
     double withinSeconds = 600;

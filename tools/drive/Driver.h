@@ -12,6 +12,7 @@ namespace drova {
 
 class Layer;
 
+/// How a driver launches the game.
 struct DriverOptions {
     static constexpr std::int64_t kDefaultClock = 1'000'000'000;
 

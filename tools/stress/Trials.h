@@ -26,6 +26,7 @@ struct Trial {
     std::filesystem::path replayFile() const { return folder / "replay"; }
 };
 
+/// Where a run keeps its trials, its first seed, how many trials it has and how many run at once.
 struct RunOptions {
     std::filesystem::path folder;
     int firstSeed = 1;

@@ -8,6 +8,7 @@
 
 namespace drova::tune {
 
+/// A level, and how the games played on it went.
 struct Measured {
     Draft level;
     Tally tally;

@@ -6,6 +6,7 @@
 
 namespace drova::pack {
 
+// One moment of a recording: what the left and the right speaker play.
 struct StereoSample {
     float left = 0;
     float right = 0;

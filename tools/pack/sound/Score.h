@@ -8,6 +8,8 @@
 
 namespace drova::pack {
 
+// One note: its pitch in semitones with middle C at 60, when it starts, how long it lasts and how strongly it
+// is played.
 struct Note {
     int pitch = 0;
     double start = 0; // In seconds, as is the length.

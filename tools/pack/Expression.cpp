@@ -97,6 +97,7 @@ constexpr Operator kOperators[] = {
     {"%", 5, [](const Term& a, const Term& b) -> Term { return std::fmod(a.number(), b.number()); }},
 };
 
+// Reads an expression by recursive descent, working out its value as it goes.
 class Parser {
 public:
     Parser(std::string_view text, const Values& values) : rest_(text), values_(values) {}

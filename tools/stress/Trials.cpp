@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::chrono::milliseconds kPollInterval{20};
 
+// One trial, running in a child process of its own.
 class Attempt {
 public:
     Attempt(Trial trial, const std::function<void(Trial&)>& run)

@@ -63,6 +63,7 @@ ActionPtr displacement(float seconds, Path path) {
     return std::make_unique<Displacement<Path>>(seconds, path);
 }
 
+/// Does its effect to its node at once, and is over.
 template <class Effect>
 class Instant final : public Action {
 public:
@@ -78,12 +79,14 @@ ActionPtr instant(Effect effect) {
     return std::make_unique<Instant<Effect>>(std::move(effect));
 }
 
+/// Only takes its time.
 class Delay final : public Action {
 public:
     using Action::Action;
     void update(float /*progress*/) override {}
 };
 
+/// Gives a sprite the frames of an animation in turn, and may then put back the frame that it had.
 class Animate final : public Action {
 public:
     explicit Animate(AnimationPtr animation)

@@ -9,6 +9,7 @@ namespace drova {
 
 namespace {
 
+/// A node's update, called with each frame's seconds.
 class Update final : public Task {
 public:
     explicit Update(Node& node) : node_(node) {}
@@ -28,6 +29,7 @@ void removeTask(std::vector<std::shared_ptr<Kind>>& tasks, const Kind& task) {
 
 } // namespace
 
+/// An action played on the agenda's node by the seconds that have passed since its first frame.
 class Agenda::RunningAction final : public Task {
 public:
     RunningAction(Agenda& agenda, ActionPtr action, int tag)
@@ -56,6 +58,7 @@ private:
     bool started_ = false;
 };
 
+/// A call-back for each interval that has passed, or for each frame; a timer that fires once then goes.
 class Agenda::Timer final : public Task {
 public:
     Timer(Agenda& agenda, TimerKey key, float interval, Firing firing, TimerCallback callback)

@@ -25,6 +25,7 @@ public:
     }
 };
 
+/// Its steps one after another.
 class Sequence final : public Timeline {
 public:
     explicit Sequence(std::vector<ActionPtr> steps) : Timeline(lengthOf(steps)), steps_(std::move(steps)) {}
@@ -75,6 +76,7 @@ private:
     bool cancelled_ = false;
 };
 
+/// One action a number of times, or for ever.
 class Repeat final : public Timeline {
 public:
     static constexpr int kEndless = -1;
@@ -129,6 +131,7 @@ private:
     int lapsLeft_ = 0;
 };
 
+/// Another action, with its progress bent by a curve.
 template <class Curve>
 class Ease final : public Action {
 public:

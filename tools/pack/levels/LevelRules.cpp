@@ -19,6 +19,7 @@ bool areAllDifferent(const Items& items, Key key) {
     return std::ranges::all_of(items, [&](const auto& item) { return seen.insert(key(item)).second; });
 }
 
+// Walks a table from its first row, and collects every fault, each with its level's number.
 class LevelInspector {
 public:
     LevelInspector(Mode mode, const LevelStock& stock) : mode_(mode), stock_(stock) {}

@@ -36,6 +36,7 @@ struct Pass {
     int last = 0;
 };
 
+// Reads a map line by line. A path takes the strokes that follow it, up to the next statement.
 class MapParser {
 public:
     explicit MapParser(const PictureSizes& pictures) : pictures_(pictures) {}

@@ -89,6 +89,7 @@ bool canHitStar(const Map& map, const std::vector<Spot>& spots, Point star) {
     });
 }
 
+// Checks one map against the rules, and collects every fault rather than stop at the first.
 class MapInspector {
 public:
     explicit MapInspector(const Map& map) : map_(map), spots_(spotsOf(map)) {}

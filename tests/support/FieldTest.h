@@ -32,7 +32,7 @@ protected:
     /// Opens the level, which then rolls in.
     void start();
 
-    /// Opens the level, waits for the roll-in, and leaves only one ball, of colour g, on a second path.
+    /// Opens the level and waits out the roll-in. The first path is then empty; a second holds one g ball.
     void startEmpty();
 
     GameModes mode() const { return mode_; }

@@ -20,6 +20,12 @@ protected:
         return findNode<UiLayout>()->text(widget).getString();
     }
     bool isOver() const { return isShowing(byText("Game Over!")); }
+    bool isWhollyOnScreen() const {
+        const Rect box = egg().getBoundingBox();
+        const Size screen = director().getWinSize();
+        return box.minX() >= 0 && box.minY() >= 0 && box.maxX() <= screen.width &&
+               box.maxY() <= screen.height;
+    }
 
     /// Runs frames in which nothing drifts into the egg.
     void fly(int frames) {
@@ -84,11 +90,15 @@ TEST_F(Runner, TheControlsFlipAtEightAndBackAtTwoAndTheDashesReturn) {
 TEST_F(Runner, DashesAreCountedAndStopAtTheirBounds) {
     press(Key::B);
     EXPECT_EQ(egg().getPosition().x, 100);
-    for (const Key key : {Key::F, Key::F, Key::F, Key::F, Key::B, Key::F}) {
+    // A third dash on would carry the egg past the right edge, so it waits for a dash back.
+    const std::vector<std::pair<Key, float>> dashes{{Key::F, 300}, {Key::F, 500}, {Key::F, 500},
+                                                    {Key::B, 300}, {Key::F, 500}, {Key::F, 500}};
+    for (const auto& [key, x] : dashes) {
         press(key);
+        EXPECT_EQ(egg().getPosition().x, x);
+        EXPECT_TRUE(isWhollyOnScreen());
     }
     fly(1);
-    EXPECT_EQ(egg().getPosition().x, 500);
     EXPECT_EQ(reading("flashtimes") + reading("backtimes"), "02");
 }
 
@@ -155,9 +165,11 @@ TEST_F(Dodge, KeysCombineWithinTheBoundsAndDoNotSurviveAPause) {
     driver().keyDown(Key::W);
     driver().keyDown(Key::D);
     EXPECT_EQ(movementOver(10), (Point{20, 20}));
+    fly(300);
+    EXPECT_EQ(egg().getBoundingBox().maxX(), director().getWinSize().width);
     driver().keyUp(Key::D);
     driver().keyDown(Key::A);
-    fly(200);
+    fly(300);
     EXPECT_EQ(egg().getPosition(), (Point{30, 370}));
 
     driver().keyDown(Key::D);

@@ -1,6 +1,7 @@
 #include "sidegames/egg/Player.h"
 
 #include "engine/actions/Actions.h"
+#include "sidegames/Basics.h"
 
 namespace drova::egg {
 
@@ -9,6 +10,10 @@ constexpr float kJumpSeconds = 2;
 constexpr float kJumpHeight = 250;
 constexpr Point kHome{200, 140};
 } // namespace
+
+float Player::rightmostX() const {
+    return windowSize().width - (getBoundingBox().maxX() - getPosition().x);
+}
 
 void Player::jump() {
     if (!getSprite() || jumping_) {

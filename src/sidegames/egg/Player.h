@@ -12,6 +12,9 @@ public:
     /// A touch costs no hit points: the screen decides what it means.
     void hit() {}
     int getiHP() const { return kHitPoints; }
+    /// The furthest to the right that the egg may stand and still show whole. Neither game moves it further:
+    /// a cloud would meet it out of sight.
+    float rightmostX() const;
 
     /// One leap on the spot, unless one is under way.
     void jump();

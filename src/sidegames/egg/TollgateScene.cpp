@@ -12,7 +12,6 @@ namespace {
 constexpr Point kStart{100, 100};
 constexpr float kStep = 2;
 constexpr float kLeftBound = 30;
-constexpr float kRightBound = 770;
 constexpr float kLowerBound = 25;
 constexpr float kUpperBound = 370;
 constexpr int kShuffleSpread = 13;
@@ -66,7 +65,7 @@ void TollgateScene::moveEgg() {
     place.y += isHeld(kUp) && place.y < kUpperBound ? kStep : 0;
     place.x -= isHeld(kLeft) && place.x > kLeftBound ? kStep : 0;
     place.y -= isHeld(kDown) && place.y > kLowerBound ? kStep : 0;
-    place.x += isHeld(kRight) && place.x < kRightBound ? kStep : 0;
+    place.x += isHeld(kRight) && place.x + kStep <= player().rightmostX() ? kStep : 0;
     player().setPosition(place);
 }
 

@@ -15,7 +15,6 @@ constexpr float kFloor = 20;
 constexpr float kCeiling = 420;
 
 constexpr float kDashLength = 200;
-constexpr float kForwardDashLimit = 580;
 constexpr float kBackDashLimit = 220;
 
 } // namespace
@@ -61,7 +60,7 @@ void flappyScene::onKeyPressed(Key key) {
     const float x = player().getPosition().x;
     if (key == Key::Space) {
         spaceUp_ = false;
-    } else if (key == Key::F && x < kForwardDashLimit) {
+    } else if (key == Key::F && x + kDashLength <= player().rightmostX()) {
         dash(forwardDashes_, kDashLength);
     } else if (key == Key::B && x > kBackDashLimit) {
         dash(backDashes_, -kDashLength);

@@ -291,7 +291,6 @@ void ArcadeScene::levelFailedFinalCallback(unsigned finalScore, std::optional<in
     if (place) {
         countTotalScore(*place);
     }
-    markResultSaved();
 }
 
 void ArcadeScene::countTotalScore(int place) {

@@ -169,13 +169,10 @@ void ClassicScene::levelCleared() {
     SeasonGameScreen::levelCleared();
 }
 
-void ClassicScene::levelClearedCallback() {
+void ClassicScene::saveLevelResult() {
     const int id = level().getId();
-    const int result = calcPlayTime();
-    countUp(*finalScoreLabel_, result);
-
     AchivementManager& records = AchivementManager::sharedAchivementManager();
-    records.save(mode(), id, Record::make(field_->getStars(), result));
+    records.save(mode(), id, Record::make(field_->getStars(), calcPlayTime()));
     GameConfig::setClassicalCurrentLevel(id);
     if (id < kLastLevel) {
         GameConfig::setClassicalSeasonMaxLevel(id + 1);
@@ -183,6 +180,11 @@ void ClassicScene::levelClearedCallback() {
     const int season = Season::getUnlockClassicSeason(mode(), records.getAllClassicUnlockLevel());
     logDebug("Current Max Season : %d", season);
     GameConfig::setClassicalMaxSeason(season);
+}
+
+void ClassicScene::levelClearedCallback() {
+    // The clock and the shot count stopped with the win, so this is the result that was saved.
+    countUp(*finalScoreLabel_, calcPlayTime());
 }
 
 } // namespace drova

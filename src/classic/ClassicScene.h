@@ -31,6 +31,7 @@ private:
 
     void endPlay(Status status) override;
     int calcPlayTime() override;
+    void saveLevelResult() override;
     void levelClearedCallback() override;
 
     int levelNumber_ = 0;

@@ -119,15 +119,14 @@ int PuzzleScene::calcPlayTime() {
     return secondsSince(startTime_ - earlierPlayTime_);
 }
 
-void PuzzleScene::levelClearedCallback() {
+void PuzzleScene::saveLevelResult() {
     field_->labels().creditFlyingScores();
     const int spare = spareSeconds(calcPlayTime());
     const unsigned total = PuzzleStatistics::countTotalScore(spare, field_->getScore());
-    field_->bridge().updateFrameScore(static_cast<int>(total));
-    clearedPanel_->show({.storedBest = storedBest(),
-                         .timeBonus = PuzzleStatistics::kPointsForSpareSecond * spare,
-                         .total = total,
-                         .stars = field_->getCollectStarMap()});
+    result_ = {.storedBest = storedBest(),
+               .timeBonus = PuzzleStatistics::kPointsForSpareSecond * spare,
+               .total = total,
+               .stars = field_->getCollectStarMap()};
 
     const int id = level().getId();
     AchivementManager& records = AchivementManager::sharedAchivementManager();
@@ -137,6 +136,11 @@ void PuzzleScene::levelClearedCallback() {
     const int season = Season::getUnlockSeason(mode(), records.getAllStar(mode()));
     logDebug("Current Max Season : %d", season);
     GameConfig::setPuzzleMaxSeason(season);
+}
+
+void PuzzleScene::levelClearedCallback() {
+    field_->bridge().updateFrameScore(static_cast<int>(result_.total));
+    clearedPanel_->show(std::move(result_));
 }
 
 void PuzzleScene::levelFailedFinalCallback() {

@@ -33,6 +33,7 @@ private:
     void endPlay(Status status) override;
     int calcPlayTime() override;
 
+    void saveLevelResult() override;
     void levelClearedCallback() override;
     void levelFailedFinalCallback() override;
     void beforeNextGame() override { field_->bridge().setBarPercentage(); }
@@ -40,6 +41,7 @@ private:
     PuzzleGameLayer* field_ = nullptr;
     SpeedSwitch speedSwitch_;
     std::optional<ClearedPanel> clearedPanel_;
+    ClearedPanel::Result result_{}; ///< Saved before the cleared panel shows it.
     Label* failedScoreLabel_ = nullptr;
     std::int64_t startTime_ = 0; ///< When play began or was last resumed.
     int earlierPlayTime_ = 0;    ///< The seconds played before that.

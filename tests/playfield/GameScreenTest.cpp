@@ -100,22 +100,52 @@ TEST_P(GameScreens, AWinWithNoRestScoreToCountIsReportedAtTheNextPoll) {
     EXPECT_TRUE(wasPlayed("win"));
 }
 
-TEST_P(GameScreens, TheQuickestTapOnAnEndPanelCannotLoseTheResult) {
-    startEmpty();
-    field().addScore(500);
-    if (mode() == GAME_MODE_ARCADE) {
-        field().exits().gameLoser();
-    } else {
-        field().win();
+TEST_P(GameScreens, AnEndPanelAnswersItsFirstTapWithTheResultAlreadySaved) {
+    struct End {
+        const char* name;
+        bool isWon;
+    };
+    // A failure first, since it must leave no record behind.
+    const std::vector<End> ends = mode() == GAME_MODE_ARCADE
+                                      ? std::vector<End>{{"game over", false}}
+                                      : std::vector<End>{{"failed", false}, {"cleared", true}};
+    for (const auto& [name, isWon] : ends) {
+        SCOPED_TRACE(name);
+        startEmpty();
+        shootUpFrom(100);
+        runUntilStill();
+        field().addScore(500);
+        const int shotsBefore = GameConfig::getShootBubbleCount();
+        if (isWon) {
+            field().win();
+        } else {
+            field().exits().gameLoser();
+        }
+
+        // The tap comes in the first frame that shows the panel, while it is still popping up.
+        ASSERT_TRUE(runUntil([this] { return isShowing(byImage("replay_normal.png")); }));
+        int refusedTaps = 0;
+        ASSERT_TRUE(runUntil([&] {
+            tapButton("replay_normal.png");
+            refusedTaps += director().getRequestedScene() == nullptr ? 1 : 0;
+            return director().getRequestedScene() != nullptr;
+        }));
+        EXPECT_EQ(refusedTaps, 0);
+
+        const std::string records =
+            byMode(GameConfig::getClassicalAchivement(), GameConfig::getPuzzleAchivement(),
+                   GameConfig::getArcadeAchivement());
+        if (mode() == GAME_MODE_ARCADE) {
+            EXPECT_THAT(records, HasSubstr("500"));
+            EXPECT_EQ(GameConfig::getArcadeCurrentLevel(), 1);
+        } else if (isWon) {
+            EXPECT_THAT(records, HasSubstr(byMode("\"id\":5", "500", "")));
+        } else {
+            EXPECT_EQ(records, "");
+        }
+        run(1.2);
+        EXPECT_EQ(GameConfig::getShootBubbleCount(), shotsBefore + 1) << "the game's statistics";
     }
-    ASSERT_TRUE(runUntil([this] { return isShowing(byImage("replay_normal.png")); }));
-    ASSERT_TRUE(runUntil([this] {
-        tapButton("replay_normal.png");
-        return director().getRequestedScene() != nullptr;
-    }));
-    EXPECT_THAT(byMode(GameConfig::getClassicalAchivement(), GameConfig::getPuzzleAchivement(),
-                       GameConfig::getArcadeAchivement()),
-                HasSubstr(byMode("\"id\":5", "500", "500")));
 }
 
 TEST_P(GameScreens, AFieldThatIsFadingOutReportsToNeitherTheNewHudNorTheNewScreen) {

@@ -55,7 +55,7 @@ TEST_F(PuzzleScreen, TheTimeBonusCountsAllTheTimeInPlayAndNoneOfThePauses) {
         run(40);
         press(Key::Menu);
     }
-    run(9.5);
+    run(10);
     field().addScore(4000);
     winNow();
     run(0.6);

@@ -246,12 +246,17 @@ void GameScreen::announceFailure(Panel& panel, int playTime, std::function<void(
     AudioManager::stopSounds();
     logDebug("gamePlayTime:%d", playTime);
     const auto levelFailedCallback = [this, &panel, whenUp = std::move(whenUp)] {
-        dim();
-        panel.popUp(whenUp);
+        showEndPanel(panel, whenUp);
         gameLayer_->limits().removeGamePlayTiming();
     };
     panel.runAction(sequence(delay(kFailureWait), call(levelFailedCallback)));
     AudioManager::playLose();
+}
+
+void GameScreen::showEndPanel(Panel& panel, std::function<void()> whenUp) {
+    dim();
+    isResultSaved_ = true;
+    panel.popUp(std::move(whenUp));
 }
 
 bool GameScreen::requestLeave() {

@@ -97,7 +97,10 @@ protected:
     void announceFailure(Panel& panel, int playTime, std::function<void()> whenUp);
 
     void dim() { dimLayer_->setVisible(true); }
-    void markResultSaved() { isResultSaved_ = true; }
+
+    /// Pops up a panel that ends the level. Its buttons answer from the first frame that it shows, so the
+    /// result must have been saved before.
+    void showEndPanel(Panel& panel, std::function<void()> whenUp);
 
     /// Whether a button may leave the screen now. An end that the poll has not seen yet is taken up first,
     /// and after a yes the level can end no more.

@@ -105,11 +105,9 @@ void SeasonGameScreen::initRatemeLayer() {
 }
 
 void SeasonGameScreen::levelCleared() {
-    dim();
-    // The panel pops up; its buttons wait until the result is saved.
-    levelClearedLayer_->popUp([this] {
+    saveLevelResult();
+    showEndPanel(*levelClearedLayer_, [this] {
         levelClearedCallback();
-        markResultSaved();
         if (campaign_.asksForRating(level().getId())) {
             showRateMeLayer();
         } else {
@@ -122,10 +120,7 @@ void SeasonGameScreen::levelCleared() {
 
 void SeasonGameScreen::levelFailed() {
     endPlay(Status::Failed);
-    announceFailure(*levelFailedLayer_, calcPlayTime(), [this] {
-        markResultSaved();
-        levelFailedFinalCallback();
-    });
+    announceFailure(*levelFailedLayer_, calcPlayTime(), [this] { levelFailedFinalCallback(); });
 }
 
 void SeasonGameScreen::menuReplayCallback() {

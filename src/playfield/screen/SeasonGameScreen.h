@@ -48,7 +48,10 @@ protected:
     /// The level's record before this game; 0 when it has none.
     unsigned storedBest() const;
 
-    /// Saves the record and the progress, and shows them on the panel that has just popped up.
+    /// Saves the record and the progress, before the cleared panel shows.
+    virtual void saveLevelResult() = 0;
+
+    /// Shows the result on the cleared panel, which has just popped up.
     virtual void levelClearedCallback() = 0;
 
     void levelFailed() override;

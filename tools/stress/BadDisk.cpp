@@ -167,7 +167,7 @@ void tryShortStore(Trial& trial) {
 /// A pipe or a folder where the store or a file beside it belongs. Where the store itself is, the store waits
 /// aside.
 void tryNotAFile(Trial& trial) {
-    const std::string end = trial.dice.pick(std::array<std::string, 3>{"", "-wal", "-shm"});
+    const std::string end = trial.dice.pick(std::array<std::string, 4>{"", "-wal", "-shm", "-journal"});
     const bool isPipe = trial.dice.oneIn(2);
     ++trial.tally[std::string(isPipe ? "pipes" : "folders") + " named " + kStore + end];
     const Figures saved = playOn(trial, {});

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <string_view>
 #include <thread>
 
 #include "engine/core/Database.h"
@@ -43,7 +44,8 @@ constexpr const char* kAddIfNew =
 
 enum Column { kKey, kValue, kIsBool, kChecksum, kRowChecksum };
 
-/// A file shorter than SQLite's header, which SQLite would take for an empty database and write over.
+/// A file shorter than SQLite's header holds no settings. SQLite takes one of a single byte for an empty
+/// database, and would write over it.
 constexpr std::uintmax_t kHeaderBytes = 100;
 
 /// The statements here are sound, so a plain error means that the table is not ours.
@@ -65,25 +67,27 @@ bool isRegularFile(const std::string& name) {
 struct Obstacle {
     std::string file;
     const char* why;
+    bool isFile;
 };
 
-// Opening a pipe waits for a writer, and nothing else but a file can hold settings.
+// Opening a pipe waits for a writer, and nothing else but a file can hold settings. SQLite writes no journal
+// beside a write-ahead log, but looks for one, so only that one may be read-only.
 std::optional<Obstacle> obstacleAt(const fs::path& path, bool forWriting) {
-    for (const char* end : {"", "-wal", "-shm"}) {
-        const std::string name = path.native() + end;
+    for (const std::string_view end : {"", "-wal", "-shm", "-journal"}) {
+        const std::string name = path.native() + std::string(end);
         struct stat about {};
         if (stat(name.c_str(), &about) != 0) {
             continue;
         }
         if (S_ISDIR(about.st_mode)) {
-            return Obstacle{name, "it is a folder, not a file"};
+            return Obstacle{name, "it is a folder, not a file", false};
         }
         if (!S_ISREG(about.st_mode)) {
-            return Obstacle{name, "it is a pipe or a device, not a file"};
+            return Obstacle{name, "it is a pipe or a device, not a file", false};
         }
         // SQLite would open it for reading alone, and leave files beside it that later games cannot write.
-        if (forWriting && faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0) {
-            return Obstacle{name, "it is read-only"};
+        if (forWriting && end != "-journal" && faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0) {
+            return Obstacle{name, "it is read-only", true};
         }
     }
     return std::nullopt;
@@ -271,7 +275,7 @@ Settings StoreFile::load() {
         if (const auto obstacle = obstacleAt(path_, true); !obstacle) {
             readInto(settings);
         } else if (isRegularFile(path_)) {
-            readWithoutWriting(settings);
+            readWithoutWriting(settings, obstacle->isFile);
         } else {
             logError("%s: the settings cannot be read (%s)", obstacle->file.c_str(), obstacle->why);
         }
@@ -302,8 +306,10 @@ void StoreFile::readInto(Settings& settings) {
 }
 
 // An ordinary reader makes an index of the write-ahead log beside it, which a full or read-only disk refuses.
-void StoreFile::readWithoutWriting(Settings& settings) const {
-    const char* how = isRegularFile(path_.native() + "-wal") ? "?vfs=unix-none" : "?immutable=1";
+// Beside something that is not a file, only the store itself is opened, and the log left unread.
+void StoreFile::readWithoutWriting(Settings& settings, bool mayReadLog) const {
+    const bool readsLog = mayReadLog && isRegularFile(path_.native() + "-wal");
+    const char* how = readsLog ? "?vfs=unix-none" : "?immutable=1";
     const Database database(uriOf(path_) + how, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     database.leaveUntouchedOnClose();
     database.execute("PRAGMA locking_mode = EXCLUSIVE");

@@ -39,7 +39,7 @@ private:
     void beginWriting();
     void open();
     void readInto(Settings& settings);
-    void readWithoutWriting(Settings& settings) const;
+    void readWithoutWriting(Settings& settings, bool mayReadLog = true) const;
     void keepCopy() const;
     /// True when the copy was read whole.
     bool readCopy(Settings& settings) const;

@@ -312,6 +312,7 @@ TEST_F(SettingsStore, ANonFileInTheWayIsNamedAndTheGamePlaysWithoutSaving) {
         {"", [](const fs::path& path) { mkfifo(path.c_str(), 0600); }},
         {"-wal", [](const fs::path& path) { mkfifo(path.c_str(), 0600); }},
         {"-shm", [](const fs::path& path) { mkfifo(path.c_str(), 0600); }},
+        {"-journal", [](const fs::path& path) { mkfifo(path.c_str(), 0600); }},
         {"", [](const fs::path& path) { fs::create_directory(path); }},
         {"-wal", [](const fs::path& path) { fs::create_directory(path); }},
         {"-shm", [](const fs::path& path) { fs::create_directory(path); }},

@@ -37,6 +37,8 @@ void limitFileSize(rlim_t bytes) {
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
+} // namespace
+
 void heedPermissions() {
     __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3};
     std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> rights{};
@@ -44,8 +46,6 @@ void heedPermissions() {
     rights[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
     syscall(SYS_capset, &header, rights.data());
 }
-
-} // namespace
 
 SmallDisk::SmallDisk(const fs::path& folder) : ballast_(folder / "ballast") {
     fs::create_directories(folder);

@@ -21,6 +21,9 @@ private:
     bool isReal_;
 };
 
+/// From then on root too is refused what file modes forbid.
+void heedPermissions();
+
 /// The folder and its files cannot be written while this lives, even by root.
 class ReadOnlyFolder {
 public:

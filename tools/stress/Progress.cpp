@@ -1,5 +1,7 @@
 #include "stress/Progress.h"
 
+#include <span>
+
 #include "engine/Engine.h"
 #include "services/AchivementManager.h"
 #include "services/ArcadeAchivementManager.h"
@@ -30,7 +32,59 @@ void addRecords(Figures& progress, const char* key, int scoreSign) {
     }
 }
 
+constexpr std::array kOtherKeys{
+    "current_level_id",
+    "classical_current_level",
+    "game_mode",
+    "current_game_mode",
+    "current_season",
+    "achivement_puzzle",
+    "achivement_classical",
+    "achivement_arcade",
+    "arcade_session",
+    "arcade_current_score",
+    "arcade_current_level",
+    "arcade_current_bar",
+    "arcade_current_level_score",
+    "play_live",
+    "first_add_hp",
+    "second_add_hp",
+    "third_add_hp",
+    "fourth_add_hp",
+    "platformversion",
+    "music_switch",
+    "sound_switch",
+};
+
+void addAsRead(Figures& settings, const std::string& key) {
+    const Setting* value = store().find(key);
+    if (const int* whole = std::get_if<int>(value)) {
+        settings[key] = *whole;
+    } else if (const bool* truth = std::get_if<bool>(value)) {
+        settings[key + " (truth)"] = *truth;
+    } else if (const std::string* text = std::get_if<std::string>(value)) {
+        settings[key + " (text)"] = static_cast<std::int64_t>(std::hash<std::string>{}(*text));
+    } else if (value) {
+        settings[key + " (number)"] = static_cast<std::int64_t>(std::get<double>(*value) * 1e6);
+    }
+}
+
 } // namespace
+
+Figures storedSettings() {
+    Figures settings;
+    for (const auto& keys :
+         {std::span<const char* const>(kRisingKeys), std::span<const char* const>(kOtherKeys)}) {
+        for (const char* key : keys) {
+            addAsRead(settings, key);
+        }
+    }
+    for (int season = 1; season <= Season::kPuzzleSeasons; ++season) {
+        addAsRead(settings, formatText("max_puzzle_level_%d", season));
+        addAsRead(settings, formatText("max_classical_level_%d", season));
+    }
+    return settings;
+}
 
 Figures storedProgress() {
     Figures progress;

@@ -45,7 +45,8 @@ void tryRandomInput(Trial& trial);
 /// Ten kills, each followed by a launch.
 void tryKills(Trial& trial);
 
-/// A full disk, a read-only folder, a damaged store or two games on one folder, by turns.
+/// A full disk, a read-only folder, a damaged store, two games on one folder, an odd file where the store
+/// belongs, or bits flipped in the store, by turns.
 void tryBadDisk(Trial& trial);
 
 } // namespace drova::stress

@@ -41,6 +41,16 @@ void Database::rollBack() const {
     }
 }
 
+void Database::copyTo(const Database& destination) const {
+    sqlite3* into = destination.connection_.get();
+    sqlite3_backup* copy = sqlite3_backup_init(into, "main", connection_.get(), "main");
+    if (!copy) {
+        destination.check(sqlite3_errcode(into));
+    }
+    sqlite3_backup_step(copy, -1);
+    destination.check(sqlite3_backup_finish(copy));
+}
+
 void Database::leaveUntouchedOnClose() const {
     sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }

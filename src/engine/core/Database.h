@@ -32,6 +32,9 @@ public:
     /// Ends the transaction, if there is one. Never throws.
     void rollBack() const;
 
+    /// Makes the other connection's file a copy of this one's, in one transaction there.
+    void copyTo(const Database& destination) const;
+
     /// Closing would otherwise fold the write-ahead log into the file.
     void leaveUntouchedOnClose() const;
 

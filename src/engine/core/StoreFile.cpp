@@ -1,8 +1,12 @@
 #include "engine/core/StoreFile.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <string_view>
 #include <thread>
 
 #include "engine/core/Database.h"
@@ -14,18 +18,35 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// SQLite has no truth values, so a column of its own tells them from integers. Nor does it notice damage to
-// the last page of a long text, so texts carry a checksum.
+// SQLite has no truth values, so a column of its own tells them from integers. Nor does it notice a changed
+// byte in a row, so each row carries a checksum of all that is read from it. Rows written before that
+// checksum was added carry one of their text alone, and get the whole one at the next save.
 constexpr const char* kSetUp =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value, is_bool INTEGER, checksum INTEGER)"
-    " WITHOUT ROWID";
-constexpr const char* kReadAll = "SELECT key, value, is_bool, checksum FROM settings";
-constexpr const char* kReadOne = "SELECT key, value, is_bool, checksum FROM settings WHERE key = ?";
-constexpr const char* kReplace = "INSERT OR REPLACE INTO settings VALUES (?, ?, ?, ?)";
-constexpr const char* kAddIfNew = "INSERT OR IGNORE INTO settings VALUES (?, ?, ?, ?)";
+    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value, is_bool INTEGER, checksum INTEGER,"
+    " row_checksum INTEGER) WITHOUT ROWID";
+constexpr const char* kHasRowChecksums =
+    "SELECT 1 FROM pragma_table_info('settings') WHERE name = 'row_checksum'";
+constexpr const char* kAddRowChecksums = "ALTER TABLE settings ADD COLUMN row_checksum INTEGER";
+constexpr const char* kReadAll = "SELECT key, value, is_bool, checksum, row_checksum FROM settings";
+constexpr const char* kReadAllOfEarlierForm = "SELECT key, value, is_bool, checksum, NULL FROM settings";
+constexpr const char* kReadOne =
+    "SELECT key, value, is_bool, checksum, row_checksum FROM settings WHERE key = ?";
+constexpr const char* kReadUnchecked =
+    "SELECT key, value, is_bool, checksum, row_checksum FROM settings WHERE row_checksum IS NULL";
+constexpr const char* kAddRowChecksum = "UPDATE settings SET row_checksum = ?5 WHERE key = ?1";
+constexpr const char* kReplace =
+    "INSERT OR REPLACE INTO settings (key, value, is_bool, checksum, row_checksum)"
+    " VALUES (?1, ?2, ?3, ?4, ?5)";
+constexpr const char* kAddIfNew =
+    "INSERT OR IGNORE INTO settings (key, value, is_bool, checksum, row_checksum)"
+    " VALUES (?1, ?2, ?3, ?4, ?5)";
 
-enum Column { kKey, kValue, kIsBool, kChecksum };
+enum Column { kKey, kValue, kIsBool, kChecksum, kRowChecksum };
+
+/// A file shorter than SQLite's header holds no settings. SQLite takes one of a single byte for an empty
+/// database, and would write over it.
+constexpr std::uintmax_t kHeaderBytes = 100;
 
 /// The statements here are sound, so a plain error means that the table is not ours.
 bool isDamage(const Database::Error& error) {
@@ -37,6 +58,41 @@ bool isThere(const fs::path& path) {
     return fs::exists(path, ignored);
 }
 
+bool isRegularFile(const std::string& name) {
+    struct stat about {};
+    return stat(name.c_str(), &about) == 0 && S_ISREG(about.st_mode);
+}
+
+/// The file, of those that SQLite opens by the settings' name, that it must not or cannot be given.
+struct Obstacle {
+    std::string file;
+    const char* why;
+    bool isFile;
+};
+
+// Opening a pipe waits for a writer, and nothing else but a file can hold settings. SQLite writes no journal
+// beside a write-ahead log, but looks for one, so only that one may be read-only.
+std::optional<Obstacle> obstacleAt(const fs::path& path, bool forWriting) {
+    for (const std::string_view end : {"", "-wal", "-shm", "-journal"}) {
+        const std::string name = path.native() + std::string(end);
+        struct stat about {};
+        if (stat(name.c_str(), &about) != 0) {
+            continue;
+        }
+        if (S_ISDIR(about.st_mode)) {
+            return Obstacle{name, "it is a folder, not a file", false};
+        }
+        if (!S_ISREG(about.st_mode)) {
+            return Obstacle{name, "it is a pipe or a device, not a file", false};
+        }
+        // SQLite would open it for reading alone, and leave files beside it that later games cannot write.
+        if (forWriting && end != "-journal" && faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0) {
+            return Obstacle{name, "it is read-only", true};
+        }
+    }
+    return std::nullopt;
+}
+
 std::string textOf(sqlite3_stmt* row, Column column) {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
     return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(row, column))) : "";
@@ -46,15 +102,31 @@ int checksumOf(const std::string& text) {
     return static_cast<int>(crc32_z(0, reinterpret_cast<const Bytef*>(text.data()), text.size()));
 }
 
-bool isSpoilt(sqlite3_stmt* row) {
-    return sqlite3_column_type(row, kValue) == SQLITE_TEXT &&
-           sqlite3_column_int(row, kChecksum) != checksumOf(textOf(row, kValue));
+std::int64_t textChecksumOf(const Setting& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text ? checksumOf(*text) : 0;
 }
 
-std::optional<Setting> valueOf(sqlite3_stmt* row) {
-    if (isSpoilt(row)) {
-        return std::nullopt;
-    }
+/// Of all that a reader takes from a row.
+int rowChecksumOf(const std::string& key, const Setting& value, std::int64_t textChecksum) {
+    std::string image = key + '\0' + std::to_string(value.index()) + '\0';
+    image += std::visit(
+        [](const auto& plain) {
+            using Plain = std::decay_t<decltype(plain)>;
+            if constexpr (std::is_same_v<Plain, std::string>) {
+                return plain;
+            } else if constexpr (std::is_same_v<Plain, double>) {
+                return formatText("%a", plain);
+            } else {
+                return std::to_string(plain);
+            }
+        },
+        value);
+    return checksumOf(image + '\0' + std::to_string(textChecksum));
+}
+
+/// What the row says, before any check.
+std::optional<Setting> contentsOf(sqlite3_stmt* row) {
     switch (sqlite3_column_type(row, kValue)) {
         case SQLITE_TEXT: return textOf(row, kValue);
         case SQLITE_FLOAT: return sqlite3_column_double(row, kValue);
@@ -68,9 +140,32 @@ std::optional<Setting> valueOf(sqlite3_stmt* row) {
     return sqlite3_column_int(row, kIsBool) != 0 ? Setting(whole != 0) : Setting(whole);
 }
 
+bool isOfEarlierForm(sqlite3_stmt* row) {
+    return sqlite3_column_type(row, kRowChecksum) == SQLITE_NULL;
+}
+
+bool isSpoilt(sqlite3_stmt* row) {
+    if (isOfEarlierForm(row)) {
+        return sqlite3_column_type(row, kValue) == SQLITE_TEXT &&
+               sqlite3_column_int(row, kChecksum) != checksumOf(textOf(row, kValue));
+    }
+    const std::optional<Setting> value = contentsOf(row);
+    return !value || sqlite3_column_type(row, kRowChecksum) != SQLITE_INTEGER ||
+           sqlite3_column_int64(row, kRowChecksum) !=
+               rowChecksumOf(textOf(row, kKey), *value, sqlite3_column_int64(row, kChecksum));
+}
+
+std::optional<Setting> valueOf(sqlite3_stmt* row) {
+    return isSpoilt(row) ? std::nullopt : contentsOf(row);
+}
+
+bool hasRowChecksums(const Database& database) {
+    return database.step(database.prepare(kHasRowChecksums));
+}
+
 /// Keeps all that can be read, also when it throws.
 void readRows(const Database& database, Settings& settings) {
-    const auto rows = database.prepare(kReadAll);
+    const auto rows = database.prepare(hasRowChecksums(database) ? kReadAll : kReadAllOfEarlierForm);
     bool foundSpoilt = false;
     while (database.step(rows)) {
         foundSpoilt = foundSpoilt || isSpoilt(rows.get());
@@ -79,7 +174,7 @@ void readRows(const Database& database, Settings& settings) {
         }
     }
     if (foundSpoilt) {
-        throw Database::Error(SQLITE_CORRUPT, "a text is not as it was saved");
+        throw Database::Error(SQLITE_CORRUPT, "a setting is not as it was saved");
     }
 }
 
@@ -98,6 +193,10 @@ void bind(sqlite3_stmt* row, Column column, int whole) {
     sqlite3_bind_int(row, column + 1, whole);
 }
 
+void bind(sqlite3_stmt* row, Column column, std::int64_t whole) {
+    sqlite3_bind_int64(row, column + 1, whole);
+}
+
 void bind(sqlite3_stmt* row, Column column, double number) {
     sqlite3_bind_double(row, column + 1, number);
 }
@@ -109,10 +208,41 @@ void writeRows(const Database& database, const char* sql, const Settings& settin
         bind(row, kKey, key);
         std::visit([row](const auto& plain) { bind(row, kValue, plain); }, value);
         bind(row, kIsBool, std::holds_alternative<bool>(value));
-        const auto* text = std::get_if<std::string>(&value);
-        bind(row, kChecksum, text ? checksumOf(*text) : 0);
+        bind(row, kChecksum, textChecksumOf(value));
+        bind(row, kRowChecksum, rowChecksumOf(key, value, textChecksumOf(value)));
         database.step(statement);
     }
+}
+
+/// Gives the rows of the earlier form the checksum of the whole row. Those found spoilt are left as they are.
+void checkRowsWhole(const Database& database) {
+    std::vector<std::pair<std::string, int>> checksums;
+    const auto rows = database.prepare(kReadUnchecked);
+    while (database.step(rows)) {
+        if (const auto value = valueOf(rows.get())) {
+            const std::string key = textOf(rows.get(), kKey);
+            checksums.emplace_back(key,
+                                   rowChecksumOf(key, *value, sqlite3_column_int64(rows.get(), kChecksum)));
+        }
+    }
+    const auto update = database.prepare(kAddRowChecksum);
+    for (const auto& [key, checksum] : checksums) {
+        bind(update.get(), kKey, key);
+        bind(update.get(), kRowChecksum, checksum);
+        database.step(update);
+    }
+}
+
+void addRowChecksums(const Database& database) {
+    if (hasRowChecksums(database)) {
+        return;
+    }
+    // Inside a transaction, so that of two games that open the file together only one adds the column.
+    database.execute("BEGIN IMMEDIATE");
+    if (!hasRowChecksums(database)) {
+        database.execute(kAddRowChecksums);
+    }
+    database.execute("COMMIT");
 }
 
 std::string uriOf(const fs::path& path) {
@@ -123,9 +253,16 @@ std::string uriOf(const fs::path& path) {
     return uri;
 }
 
+void removeWithCompanions(const fs::path& path) {
+    std::error_code ignored;
+    for (const char* end : {"", "-wal", "-shm", "-journal"}) {
+        fs::remove(path.native() + end, ignored);
+    }
+}
+
 } // namespace
 
-StoreFile::StoreFile(fs::path path) : path_(std::move(path)) {}
+StoreFile::StoreFile(fs::path path) : path_(std::move(path)), copy_(path_.native() + ".last-good") {}
 
 StoreFile::~StoreFile() = default;
 
@@ -135,7 +272,13 @@ Settings StoreFile::load() {
         return settings;
     }
     try {
-        readInto(settings);
+        if (const auto obstacle = obstacleAt(path_, true); !obstacle) {
+            readInto(settings);
+        } else if (isRegularFile(path_)) {
+            readWithoutWriting(settings, obstacle->isFile);
+        } else {
+            logError("%s: the settings cannot be read (%s)", obstacle->file.c_str(), obstacle->why);
+        }
     } catch (const std::exception& error) {
         logError("%s: the settings cannot be read (%s)", path_.c_str(), error.what());
     }
@@ -150,10 +293,11 @@ void StoreFile::readInto(Settings& settings) {
         open();
         readRows(*database_, settings);
         checkIntegrity(*database_);
+        keepCopy();
     } catch (const Database::Error& error) {
         if (isDamage(error)) {
             noteDamage(error.what());
-            moveAside();
+            moveAside(readCopy(settings));
         } else {
             database_.reset();
             readWithoutWriting(settings);
@@ -162,15 +306,55 @@ void StoreFile::readInto(Settings& settings) {
 }
 
 // An ordinary reader makes an index of the write-ahead log beside it, which a full or read-only disk refuses.
-void StoreFile::readWithoutWriting(Settings& settings) const {
-    const char* how = isThere(path_.native() + "-wal") ? "?vfs=unix-none" : "?immutable=1";
+// Beside something that is not a file, only the store itself is opened, and the log left unread.
+void StoreFile::readWithoutWriting(Settings& settings, bool mayReadLog) const {
+    const bool readsLog = mayReadLog && isRegularFile(path_.native() + "-wal");
+    const char* how = readsLog ? "?vfs=unix-none" : "?immutable=1";
     const Database database(uriOf(path_) + how, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     database.leaveUntouchedOnClose();
     database.execute("PRAGMA locking_mode = EXCLUSIVE");
     readRows(database, settings);
 }
 
+// A copy that cannot be made or refreshed costs nothing until the file is damaged, so it is not reported.
+void StoreFile::keepCopy() const {
+    for (int tries = 1; tries <= 2 && !obstacleAt(copy_, true); ++tries) {
+        try {
+            database_->copyTo(Database(copy_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+            return;
+        } catch (const Database::Error& error) {
+            if (!isDamage(error)) {
+                return;
+            }
+            removeWithCompanions(copy_);
+        }
+    }
+}
+
+bool StoreFile::readCopy(Settings& settings) const {
+    if (!isThere(copy_) || obstacleAt(copy_, false)) {
+        return false;
+    }
+    try {
+        Settings kept;
+        const Database copy(copy_, SQLITE_OPEN_READWRITE);
+        readRows(copy, kept);
+        checkIntegrity(copy);
+        // What was kept at the last launch is known to be sound; what the damaged file still gives may not
+        // be.
+        for (auto& [key, value] : kept) {
+            settings.insert_or_assign(key, std::move(value));
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 std::optional<std::string> StoreFile::save(const Settings& changes, const Settings& known) {
+    if (const auto obstacle = obstacleAt(path_, true)) {
+        return formatText("%s: the settings cannot be saved (%s)", obstacle->file.c_str(), obstacle->why);
+    }
     try {
         try {
             write(changes, known);
@@ -190,6 +374,9 @@ std::optional<std::string> StoreFile::save(const Settings& changes, const Settin
 }
 
 std::optional<Setting> StoreFile::hold(const std::string& key) {
+    if (obstacleAt(path_, true)) {
+        return std::nullopt;
+    }
     try {
         beginWriting();
         const auto row = database_->prepare(kReadOne);
@@ -210,7 +397,7 @@ void StoreFile::release() {
 
 void StoreFile::beginWriting() {
     if (damage_) {
-        moveAside();
+        moveAside(false);
     }
     if (!database_) {
         open();
@@ -222,6 +409,7 @@ void StoreFile::beginWriting() {
 
 void StoreFile::write(const Settings& changes, const Settings& known) {
     beginWriting();
+    checkRowsWhole(*database_);
     if (needsRefill_) {
         writeRows(*database_, kAddIfNew, known);
     }
@@ -233,6 +421,9 @@ void StoreFile::write(const Settings& changes, const Settings& known) {
 void StoreFile::open() {
     std::error_code ignored;
     fs::create_directories(path_.parent_path(), ignored);
+    if (const auto size = fs::file_size(path_, ignored); !ignored && size > 0 && size < kHeaderBytes) {
+        throw Database::Error(SQLITE_NOTADB, "it is too short to be a database");
+    }
     database_ = std::make_unique<Database>(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 
     // SQLite does not wait for another game that is making the same file at the same moment.
@@ -240,11 +431,13 @@ void StoreFile::open() {
     constexpr std::chrono::milliseconds kPause{5};
     for (int tries = 1;; ++tries) {
         try {
-            return database_->execute(kSetUp);
+            database_->execute(kSetUp);
+            return addRowChecksums(*database_);
         } catch (const Database::Error& error) {
             if (error.code != SQLITE_BUSY || tries == kTries) {
                 throw;
             }
+            database_->rollBack();
             std::this_thread::sleep_for(kPause);
         }
     }
@@ -263,7 +456,7 @@ void StoreFile::noteDamage(const std::string& damage) {
     needsRefill_ = true;
 }
 
-void StoreFile::moveAside() {
+void StoreFile::moveAside(bool goesOnFromCopy) {
     std::string aside;
     for (int number = 1; aside.empty() || isThere(aside); ++number) {
         aside = formatText("%s.damaged-%d", path_.c_str(), number);
@@ -273,8 +466,12 @@ void StoreFile::moveAside() {
             fs::rename(path_.native() + part, aside + part);
         }
     }
-    logError("%s: the settings are damaged (%s) and were moved to %s", path_.c_str(), damage_->c_str(),
-             aside.c_str());
+    const std::string goingOn =
+        goesOnFromCopy
+            ? formatText("; the game goes on with those of the last launch, from %s", copy_.c_str())
+            : "";
+    logError("%s: the settings are damaged (%s) and were moved to %s%s", path_.c_str(), damage_->c_str(),
+             aside.c_str(), goingOn.c_str());
     damage_.reset();
 }
 

@@ -18,7 +18,8 @@ using Settings = std::map<std::string, Setting, std::less<>>;
 /// The settings on disk: one SQLite table with a row for each key.
 ///
 /// Only the keys that were set are written, so two games on one folder keep each other's settings. A damaged
-/// file is never written to; it is moved aside, and a new one starts with what could still be read.
+/// file is never written to; it is moved aside, and a new one starts with what could still be read, over
+/// which goes a copy kept at the last launch that found the file sound.
 class StoreFile {
 public:
     explicit StoreFile(std::filesystem::path path);
@@ -38,13 +39,17 @@ private:
     void beginWriting();
     void open();
     void readInto(Settings& settings);
-    void readWithoutWriting(Settings& settings) const;
+    void readWithoutWriting(Settings& settings, bool mayReadLog = true) const;
+    void keepCopy() const;
+    /// True when the copy was read whole.
+    bool readCopy(Settings& settings) const;
     void write(const Settings& changes, const Settings& known);
     void closeUntouched();
     void noteDamage(const std::string& damage);
-    void moveAside();
+    void moveAside(bool goesOnFromCopy);
 
     std::filesystem::path path_;
+    std::filesystem::path copy_;
     std::unique_ptr<Database> database_;
     std::optional<std::string> damage_; ///< Set for as long as a damaged file stands at the path.
     bool needsRefill_ = false;

@@ -1,7 +1,9 @@
 #include "engine/core/Store.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <thread>
 
 #include "drive/TemporaryFolder.h"
+#include "engine/core/Database.h"
 #include "engine/core/Journal.h"
 #include "support/FileContents.h"
 
@@ -17,9 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// While it lives no file can grow, as on a full disk.
 class FullDisk {
@@ -36,16 +42,25 @@ private:
     rlimit before_{};
 };
 
+/// While it lives file modes hold, even when the tests run as root.
+class AsOrdinaryUser {
+public:
+    AsOrdinaryUser() {
+        constexpr uid_t kNobody = 65534;
+        EXPECT_TRUE(getuid() != 0 || seteuid(kNobody) == 0);
+    }
+    ~AsOrdinaryUser() { EXPECT_EQ(seteuid(getuid()), 0); }
+};
+
 /// While it lives a folder and its files can only be read, even when the tests run as root.
 class ReadOnlyFolder {
 public:
     explicit ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) {
-        constexpr uid_t kNobody = 65534;
         allow(fs::perms(0555));
-        EXPECT_TRUE(getuid() != 0 || seteuid(kNobody) == 0);
+        user_.emplace();
     }
     ~ReadOnlyFolder() {
-        EXPECT_EQ(seteuid(getuid()), 0);
+        user_.reset();
         allow(fs::perms::owner_all);
     }
 
@@ -58,6 +73,17 @@ private:
     }
 
     fs::path folder_;
+    std::optional<AsOrdinaryUser> user_;
+};
+
+/// Ends the test, rather than letting it wait for ever.
+class Deadline {
+public:
+    Deadline() { alarm(kSeconds); }
+    ~Deadline() { alarm(0); }
+
+private:
+    static constexpr unsigned kSeconds = 20;
 };
 
 class SettingsStore : public testing::Test {
@@ -94,6 +120,23 @@ protected:
     }
 
     const Events::Lines& errors() const { return journal.events().errors; }
+
+    /// Flips the lowest bit of the first byte of `found` in the file, and gives the bytes it then holds.
+    std::string flipIn(const std::string& found) const {
+        std::string bytes = contentsOf(file);
+        EXPECT_NE(bytes.find(found), bytes.npos) << found;
+        bytes.at(bytes.find(found)) ^= 1;
+        folder.write("settings.db", bytes);
+        return bytes;
+    }
+
+    fs::path named(const char* end) const { return file.native() + end; }
+
+    void clear() const {
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            fs::remove_all(entry);
+        }
+    }
 
     Journal journal{{.record = true, .quiet = true}};
     TemporaryFolder folder;
@@ -183,6 +226,7 @@ TEST_F(SettingsStore, ADamagedFileIsMovedAsideAndNeverOverwritten) {
         "not a database, though long enough to be one",
         sound.substr(0, kPage),
         sound.substr(0, kPage) + std::string(kPage, '\x55'),
+        "S",
     };
     for (const std::string& bytes : damaged) {
         folder.write("settings.db", bytes);
@@ -247,6 +291,154 @@ TEST_F(SettingsStore, OnAReadOnlyDiskItStillReadsAndSavesLater) {
         EXPECT_EQ(Store(file).getBool("closed properly", !closedProperly), closedProperly);
         EXPECT_THAT(journal.takeEvents().errors, ElementsAre(HasSubstr("cannot be saved")));
     }
+}
+
+TEST_F(SettingsStore, WritesByNameIntoATableWhoseColumnsStandInAnotherOrder) {
+    {
+        const Database database(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        database.execute(
+            "CREATE TABLE settings (value, key TEXT PRIMARY KEY, is_bool INTEGER, checksum INTEGER)"
+            " WITHOUT ROWID; INSERT INTO settings (key, value, is_bool, checksum) VALUES ('lives', 2, 0, 0)");
+    }
+    save("score", 9);
+    const Store store(file);
+    EXPECT_EQ(store.getInteger("lives"), 2);
+    EXPECT_EQ(store.getInteger("score"), 9);
+    EXPECT_THAT(errors(), IsEmpty());
+}
+
+TEST_F(SettingsStore, ANonFileInTheWayIsNamedAndTheGamePlaysWithoutSaving) {
+    const std::vector<std::pair<const char*, void (*)(const fs::path&)>> cases{
+        {"", [](const fs::path& path) { mkfifo(path.c_str(), 0600); }},
+        {"-wal", [](const fs::path& path) { mkfifo(path.c_str(), 0600); }},
+        {"-shm", [](const fs::path& path) { mkfifo(path.c_str(), 0600); }},
+        {"-journal", [](const fs::path& path) { mkfifo(path.c_str(), 0600); }},
+        {"", [](const fs::path& path) { fs::create_directory(path); }},
+        {"-wal", [](const fs::path& path) { fs::create_directory(path); }},
+        {"-shm", [](const fs::path& path) { fs::create_directory(path); }},
+    };
+    for (const auto& [end, makeInTheWay] : cases) {
+        save("lives", 2);
+        const fs::path inTheWay = named(end);
+        fs::remove(inTheWay);
+        makeInTheWay(inTheWay);
+        {
+            const Deadline deadline;
+            Store store(file);
+            EXPECT_EQ(store.getInteger("lives"), *end ? 2 : 0) << inTheWay;
+            store.setInteger("score", 9);
+            store.flush();
+            store.flush();
+        }
+        const auto said = journal.takeEvents().errors;
+        EXPECT_THAT(said, AllOf(Not(IsEmpty()), Each(HasSubstr(inTheWay.native() + ": "))));
+        EXPECT_THAT(said, Each(HasSubstr("not a file")));
+        fs::remove_all(inTheWay);
+        EXPECT_EQ(Store(file).getInteger("score"), 0) << inTheWay;
+        clear();
+    }
+}
+
+TEST_F(SettingsStore, AReadOnlyStoreLeavesNothingBehindAndTheFileInTheWayIsNamed) {
+    save("lives", 2);
+    fs::permissions(folder.path(), fs::perms::all);
+    for (const char* end : {"", "-wal"}) {
+        folder.write(std::string("settings.db") + end, *end ? "" : contentsOf(file));
+        fs::permissions(named(end), fs::perms(0444));
+        {
+            const AsOrdinaryUser user;
+            save("score", 9);
+            EXPECT_EQ(Store(file).getInteger("lives"), 2);
+        }
+        EXPECT_THAT(journal.takeEvents().errors,
+                    ElementsAre(HasSubstr(named(end).native() + ": the settings cannot be saved")));
+        EXPECT_FALSE(fs::exists(named("-shm"))) << end;
+        EXPECT_TRUE(*end || !fs::exists(named("-wal")));
+        fs::permissions(named(end), fs::perms::all);
+        fs::remove(named("-wal"));
+        {
+            const AsOrdinaryUser user;
+            save("score", 9);
+        }
+        EXPECT_EQ(Store(file).getInteger("score"), 9);
+        EXPECT_THAT(errors(), IsEmpty());
+    }
+}
+
+TEST_F(SettingsStore, AFlipInAKeyOrAValueIsReportedAndTheFileKept) {
+    for (const char* flipped : {"best_level", "\x5a\x5b\x5c\x5d", "abc"}) {
+        {
+            Store store(file);
+            store.setInteger("best_level", 0x5a5b5c5d);
+            store.setString("name", "abc");
+            store.flush();
+        }
+        const std::string bytes = flipIn(flipped);
+        const Store store(file);
+        EXPECT_THAT(journal.takeEvents().errors, ElementsAre(HasSubstr("damaged"))) << flipped;
+        EXPECT_TRUE(contentsOf(named(".damaged-1")) == bytes) << flipped;
+        clear();
+    }
+}
+
+TEST_F(SettingsStore, AStoreOfTheEarlierFormLoadsWithoutAWordAndIsCheckedWholeOnceSaved) {
+    {
+        const Database database(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        database.execute(
+            "PRAGMA journal_mode = WAL; CREATE TABLE settings (key TEXT PRIMARY KEY, value,"
+            " is_bool INTEGER, checksum INTEGER) WITHOUT ROWID; INSERT INTO settings VALUES"
+            " ('best_level', 1515870810, 0, 0), ('music', 1, 1, 0), ('name', 'abc', 0, 891568578)");
+    }
+    {
+        Store store(file);
+        EXPECT_EQ(store.getInteger("best_level"), 0x5a5a5a5a);
+        EXPECT_TRUE(store.getBool("music"));
+        EXPECT_EQ(store.getString("name"), "abc");
+        store.setInteger("score", 9);
+        store.flush();
+    }
+    EXPECT_THAT(errors(), IsEmpty());
+    flipIn("\x5a\x5a\x5a\x5a");
+    EXPECT_EQ(Store(file).getInteger("best_level"), 0x5a5a5a5a);
+    EXPECT_THAT(errors(), ElementsAre(HasSubstr("damaged")));
+}
+
+TEST_F(SettingsStore, DamageCostsNoMoreThanWhatWasSavedSinceTheLastLaunch) {
+    enum class Copy { kSound, kMissing, kDamaged, kNotAFile };
+    for (const Copy copy : {Copy::kSound, Copy::kMissing, Copy::kDamaged, Copy::kNotAFile}) {
+        for (const bool damaged : {false, true}) {
+            save("level", 5);
+            save("score", 9);
+            const fs::path kept = named(".last-good");
+            ASSERT_TRUE(fs::exists(kept));
+            if (copy == Copy::kMissing) {
+                fs::remove(kept);
+            } else if (copy == Copy::kDamaged) {
+                folder.write("settings.db.last-good", "not a database, though long enough to be one");
+            } else if (copy == Copy::kNotAFile) {
+                fs::remove(kept);
+                mkfifo(kept.c_str(), 0600);
+            }
+            if (damaged) {
+                folder.write("settings.db", "S");
+            }
+            const Deadline deadline;
+            const Store store(file);
+            const bool isBack = damaged && copy == Copy::kSound;
+            EXPECT_EQ(store.getInteger("level"), damaged && !isBack ? 0 : 5);
+            EXPECT_EQ(store.getInteger("score"), damaged ? 0 : 9);
+            const auto said = journal.takeEvents().errors;
+            if (damaged) {
+                ASSERT_THAT(said, ElementsAre(HasSubstr("damaged")));
+                EXPECT_EQ(said[0].find(kept.native()) != std::string::npos, isBack);
+                EXPECT_EQ(Store(file).getInteger("level"), isBack ? 5 : 0);
+            } else {
+                EXPECT_THAT(said, IsEmpty());
+            }
+            clear();
+        }
+    }
+    EXPECT_THAT(errors(), IsEmpty());
 }
 
 } // namespace

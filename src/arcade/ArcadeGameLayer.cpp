@@ -38,10 +38,7 @@ ArcadeGameLayer::ArcadeGameLayer(Level level)
 }
 
 void ArcadeGameLayer::initFrameLayer() {
-    bridge_->frameLayer = addChild(ArcadeFrameLayer::create(), depth::kHud);
-    if (isPlayable() && targetScore() <= 0) {
-        bridge_->updateBar(getScore(), targetScore());
-    }
+    bridge_->frameLayer = addChild(ArcadeFrameLayer::create(getScore(), targetScore()), depth::kHud);
 }
 
 std::optional<Gun::Load> ArcadeGameLayer::restoreBalls() {

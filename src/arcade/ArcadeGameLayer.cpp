@@ -71,12 +71,6 @@ void ArcadeGameLayer::save() {
     GameConfig::setArcadeCurrentLevelScore(getScore());
 }
 
-void ArcadeGameLayer::forgetUnsavedPoints() {
-    if (const int saved = GameConfig::getArcadeCurrentLevelScore(); saved != getScore()) {
-        bridge_->updateBar(saved, targetScore());
-    }
-}
-
 unsigned ArcadeGameLayer::getAllScore() {
     labels().creditFlyingScores();
     return allScore_;

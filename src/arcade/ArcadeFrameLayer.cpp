@@ -1,5 +1,7 @@
 #include "arcade/ArcadeFrameLayer.h"
 
+#include <cmath>
+
 #include "engine/scene/Sprite.h"
 #include "services/AssetsHelper.h"
 #include "services/GameConfig.h"
@@ -7,15 +9,16 @@
 
 namespace drova {
 
-std::shared_ptr<ArcadeFrameLayer> ArcadeFrameLayer::create() {
+std::shared_ptr<ArcadeFrameLayer> ArcadeFrameLayer::create(int levelScore, int targetScore) {
     auto hud = std::make_shared<ArcadeFrameLayer>();
-    hud->initTimeBar();
+    hud->initTimeBar(levelScore, targetScore);
     return hud;
 }
 
-void ArcadeFrameLayer::initTimeBar() {
+void ArcadeFrameLayer::initTimeBar(int levelScore, int targetScore) {
     constexpr const char* kFont = AssetsHelper::FONT_DEFAULT_SMALL;
-    addLevelBar(GameConfig::getArcadeCurrentBar());
+    // In whole percents, as the bar is stored when the level is left.
+    addLevelBar(std::trunc(percentOf(levelScore, targetScore)));
     levelNameLabel_ = &addLeftLabel(kFont, "0", levelNamePlace(), 1);
     scoreLabel_ = &addLabel(kFont, std::to_string(GameConfig::getArcadeCurrentScore()),
                             at(Layout::TOP_SCORE_X, Layout::TOP_LEVEL_Y - 2), 1.3f);

@@ -10,15 +10,17 @@ class ArcadeFrameLayer : public ScoreFrameLayer {
 public:
     static constexpr int kMostLives = 3;
 
-    static std::shared_ptr<ArcadeFrameLayer> create();
+    /// Its bar starts from the level score that the attempt starts from, which is saved with the level only
+    /// when it is left. The stored bar may have gone on to points that were never saved.
+    static std::shared_ptr<ArcadeFrameLayer> create(int levelScore, int targetScore);
 
     void updateLbScoreAndBar(unsigned runTotal, int levelScore, int targetScore);
 
-    /// The bar is stored too, for a run that is left and resumed.
+    /// The bar is stored too, with the rest of the run.
     void updateBar(int levelScore, int targetScore);
 
 private:
-    void initTimeBar();
+    void initTimeBar(int levelScore, int targetScore);
     void addLives(int lives);
 };
 

@@ -38,10 +38,7 @@ ArcadeGameLayer::ArcadeGameLayer(Level level)
 }
 
 void ArcadeGameLayer::initFrameLayer() {
-    bridge_->frameLayer = addChild(ArcadeFrameLayer::create(), depth::kHud);
-    if (isPlayable() && targetScore() <= 0) {
-        bridge_->updateBar(getScore(), targetScore());
-    }
+    bridge_->frameLayer = addChild(ArcadeFrameLayer::create(getScore(), targetScore()), depth::kHud);
 }
 
 std::optional<Gun::Load> ArcadeGameLayer::restoreBalls() {
@@ -72,12 +69,6 @@ void ArcadeGameLayer::save() {
     session.save(board().tracks());
     GameConfig::setArcadeCurrentScore(getAllScore());
     GameConfig::setArcadeCurrentLevelScore(getScore());
-}
-
-void ArcadeGameLayer::forgetUnsavedPoints() {
-    if (const int saved = GameConfig::getArcadeCurrentLevelScore(); saved != getScore()) {
-        bridge_->updateBar(saved, targetScore());
-    }
 }
 
 unsigned ArcadeGameLayer::getAllScore() {

@@ -22,9 +22,6 @@ public:
     /// Stores the unfinished level, to be resumed later.
     void save();
 
-    /// The bar is stored with every point, the level's score only on saving; this takes the bar back to it.
-    void forgetUnsavedPoints();
-
     const ArcadeSceneBridge& bridge() const { return *bridge_; }
     void addScore(int points) override;
 

@@ -164,13 +164,14 @@ void ArcadeScene::onEnterTransitionDidFinish() {
 }
 
 void ArcadeScene::onExit() {
-    // The window may be closed at any moment. A level that has ended by then still counts.
+    // The window may be closed at any moment. A level that has ended by then still counts, and one that is
+    // under way is saved as the home button would save it.
     isLeaving_ = true;
     step();
     if (status() == Status::Cleared) {
         showLbScore();
-    } else if (!field_->hasEnded()) {
-        field_->forgetUnsavedPoints();
+    } else if (director().hasEnded()) {
+        saveUnfinishedLevel();
     }
     GameScreen::onExit();
 }
@@ -185,15 +186,20 @@ void ArcadeScene::saveGameState() {
     field_->save();
 }
 
+void ArcadeScene::saveUnfinishedLevel() {
+    // Chains that roll in are not whole yet, and a chain at its exit is about to cost a life.
+    if (field_->isInPlay() && !std::exchange(isSaved_, true)) {
+        saveGameState();
+    }
+}
+
 void ArcadeScene::leaveFor(TargetScenes target) {
     // A shot that was in the air at the pause may have pushed a chain into its exit; that is seen to its end.
     const bool isRollingOut = field_->getIsExitClosed() && !field_->isLose();
     if (isRollingOut || !requestLeave()) {
         return;
     }
-    if (!field_->isLose()) {
-        saveGameState();
-    }
+    saveUnfinishedLevel();
     // Were the field to go on during the fade, it could take a life or score after the run was put away.
     field_->unscheduleAll();
     AudioManager::playButton();
@@ -206,13 +212,6 @@ void ArcadeScene::menuReplayCallback() {
         AudioManager::playButton();
         director().replaceScene(scene(), kRestartFade);
     }
-}
-
-void ArcadeScene::menuCloseCallback() {
-    if (!field_->hasEnded()) {
-        saveGameState();
-    }
-    GameScreen::menuCloseCallback();
 }
 
 void ArcadeScene::step() {

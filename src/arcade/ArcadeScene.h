@@ -21,7 +21,6 @@ public:
 
     void levelCleared() override;
     void onNormalSpeed() override { speedSwitch_.showOff(); }
-    void menuCloseCallback() override;
 
     /// Stores the unfinished level with the time that it has taken.
     void saveGameState();
@@ -43,6 +42,10 @@ private:
     void menuReplayCallback();
     void leaveFor(TargetScenes target);
 
+    /// Keeps a level that is under way for the menu to resume, once: as home or rank leave, or as the
+    /// program closes.
+    void saveUnfinishedLevel();
+
     void step() override;
     void levelWon() override;
     void levelUp();
@@ -60,6 +63,7 @@ private:
     SpeedSwitch speedSwitch_;
     std::int64_t startTime_ = 0;
     bool isTotalCounted_ = false;
+    bool isSaved_ = false;
     bool isLeaving_ = false; ///< It shows nothing new then, since its unused frames may have been freed.
 
     Panel* levelUpLayer_ = nullptr;

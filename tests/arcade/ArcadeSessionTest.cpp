@@ -134,14 +134,19 @@ TEST_F(ArcadeSession, PointsStillFlyingAreSavedOnce) {
     EXPECT_EQ(GameConfig::getArcadeCurrentBar(), 10);
 }
 
-TEST_F(ArcadeSession, ClosingTheWindowInMidLevelSavesNothing) {
-    level["level_score"] = 600;
-    clearOneRun();
-    ASSERT_TRUE(runUntil([] { return GameConfig::getArcadeCurrentBar() == 10; }));
-    relaunch();
-    EXPECT_EQ(GameConfig::getArcadeSession(), "");
-    EXPECT_EQ(GameConfig::getArcadeCurrentScore(), 0U);
-    EXPECT_EQ(GameConfig::getArcadeCurrentBar(), 0);
+TEST_F(ArcadeSession, ClosingTheWindowSavesNoLevelThatHomeCouldNotLeave) {
+    // Chains that roll in are not whole yet, and one at its exit is about to cost a life.
+    for (const bool isAtTheExit : {false, true}) {
+        start();
+        if (isAtTheExit) {
+            ASSERT_TRUE(runUntil([this] { return !field().getIsRollIn(); }));
+            layChain("a", track().exitIndex());
+            field().exits().testExit(track());
+        }
+        ASSERT_TRUE(isAtTheExit ? field().getIsExitClosed() : field().getIsRollIn());
+        relaunch();
+        EXPECT_EQ(GameConfig::getArcadeSession(), "") << isAtTheExit;
+    }
 }
 
 TEST_F(ArcadeSession, TheManagerSavesThroughItsScreenOnlyWhileThatLives) {

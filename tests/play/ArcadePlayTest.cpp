@@ -28,12 +28,12 @@ protected:
         }
     }
 
-    /// Taps the menu's Arcade button after a new launch.
-    void enterFromMenu() {
+    /// Taps a button of the menu, by default Arcade, after a new launch.
+    void enterFromMenu(std::string_view button = "arcade_normal.png") {
         relaunch();
         waitForScreen("MenuScene");
         run(2);
-        tapButton("arcade_normal.png");
+        tapButton(button);
     }
 
     void startFromMenu() {
@@ -156,7 +156,19 @@ TEST_F(ArcadePlay, ARunThatLosesEveryLifeEndsAmongTheRecords) {
     expectClean();
 }
 
-TEST_F(ArcadePlay, ALevelThatIsLeftComesBackAfterARelaunch) {
+/// A level under way that is put aside, and the main menu's button that brings it back.
+struct Leaving {
+    const char* how;
+    bool pauses;
+    bool goesHome;
+    const char* comesBackBy;
+
+    friend void PrintTo(const Leaving& leaving, std::ostream* out) { *out << leaving.how; }
+};
+
+class ArcadeLeaving : public ArcadePlay, public testing::WithParamInterface<Leaving> {};
+
+TEST_P(ArcadeLeaving, ALevelThatIsLeftComesBackAfterARelaunch) {
     level["level_score"] = 5000;
     level["speed"] = 1000;
     for (const int colour : {BUBBLE_TYPE_A, BUBBLE_TYPE_B}) {
@@ -170,8 +182,13 @@ TEST_F(ArcadePlay, ALevelThatIsLeftComesBackAfterARelaunch) {
         fireAtAFrontBall();
         run(2);
     }
-    tapButton("pause_normal.png");
-    run(3);
+    if (GetParam().pauses) {
+        tapButton("pause_normal.png");
+        run(3);
+    }
+    driver().background();
+    driver().foreground();
+    ASSERT_EQ(GameConfig::getArcadeSession(), "") << "going to the background saves nothing";
 
     // Gaps are not kept: the chains roll in anew.
     const auto chains = [this] {
@@ -183,11 +200,13 @@ TEST_F(ArcadePlay, ALevelThatIsLeftComesBackAfterARelaunch) {
     const std::vector<BallKind> gunLeft = gun();
     const int scoreLeft = field().getScore();
     const float barLeft = bar();
-    tapButton("home_normal.png");
-    waitForScreen("MenuScene");
+    if (GetParam().goesHome) {
+        tapButton("home_normal.png");
+        waitForScreen("MenuScene");
+    }
 
     options.clock += 1000;
-    enterFromMenu();
+    enterFromMenu(GetParam().comesBackBy);
     waitForScreen("ArcadeScene");
     EXPECT_EQ(gun(), gunLeft);
     ASSERT_TRUE(runUntil([this] { return !field().getIsRollIn(); }));
@@ -197,6 +216,12 @@ TEST_F(ArcadePlay, ALevelThatIsLeftComesBackAfterARelaunch) {
     EXPECT_EQ(bar(), std::trunc(barLeft));
     expectClean();
 }
+
+INSTANTIATE_TEST_SUITE_P(, ArcadeLeaving,
+                         testing::Values(Leaving{"Home", true, true, "arcade_normal.png"},
+                                         Leaving{"ClosedInPlay", false, false, "arcade_normal.png"},
+                                         Leaving{"ClosedPaused", true, false, "continue_normal.png"}),
+                         [](const auto& each) { return std::string(each.param.how); });
 
 } // namespace
 } // namespace drova

@@ -158,6 +158,7 @@ void Director::retire(ScenePtr& scene) {
 }
 
 void Director::shutDown() {
+    ended_ = true;
     change_.reset();
     retire(running_);
     retire(incoming_);

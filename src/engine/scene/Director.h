@@ -83,8 +83,9 @@ public:
     void keyDown(Key key);
     void keyUp(Key key);
 
-    /// The running and the incoming scene leave the stage and are destroyed. Call it while the other
-    /// services are still there; calling it again does nothing.
+    /// Ends the main loop for good: the running and the incoming scene leave the stage, which they can
+    /// tell by hasEnded(), and are destroyed. Call it while the other services are still there; calling
+    /// it again does nothing.
     void shutDown();
 
 private:

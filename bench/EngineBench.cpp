@@ -104,7 +104,7 @@ void convertSheets(benchmark::State& state) {
     for (auto _ : state) {
         for (const std::string& picture : pictures) {
             if (writing ? !convertToPng(picture, engine.data.path() / "copy.png")
-                        : !decodeImage(*files().read(picture))) {
+                        : !decodeImage(*files().read(picture, kMostImageBytes))) {
                 return state.SkipWithError("a picture could not be converted");
             }
         }

@@ -10,6 +10,9 @@ namespace drova {
 
 namespace {
 
+/// A level file that is larger is refused unread. The largest holds 1.2 KB.
+constexpr std::size_t kMostLevelBytes = 64 << 10;
+
 /// A target, a limit or a goal may be set out of reach on purpose.
 constexpr IntRange kAnyHeight{JsonField::kModest.min, std::numeric_limits<int>::max()};
 
@@ -136,7 +139,7 @@ Level LevelFactory::createLevel(GameModes mode, int level) {
         return {};
     }
     const std::string name = formatText("level/%s/%d.txt", folder, level);
-    const std::optional<std::string> bytes = files().read(name);
+    const std::optional<std::string> bytes = files().read(name, kMostLevelBytes);
     return bytes ? parse(*bytes, name) : Level{};
 }
 

@@ -4,12 +4,19 @@
 
 namespace drova::pathfile {
 
+namespace {
+
+/// A path file or colour table that is larger is refused unread. The largest, of the colours, holds 14 KB.
+constexpr std::size_t kMostBytes = 1 << 20;
+
+} // namespace
+
 std::string nameFor(std::string_view pathId) {
     return "paths/" + std::string(pathId) + ".json";
 }
 
 std::optional<std::string> read(std::string_view file) {
-    std::optional<std::string> bytes = files().read(file);
+    std::optional<std::string> bytes = files().read(file, kMostBytes);
     if (!bytes) {
         logFailure();
     }

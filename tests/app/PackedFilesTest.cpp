@@ -11,13 +11,21 @@
 #include "engine/text/Label.h"
 #include "engine/tilemap/TileMap.h"
 #include "engine/widgets/UiLayout.h"
+#include "model/LevelFactory.h"
+#include "model/PathFile.h"
 #include "services/JsonDocument.h"
 #include "support/EngineTest.h"
+#include "support/FileContents.h"
+#include "support/GameTest.h"
 
 namespace drova {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Far above any of them: each reader's own bound is put to the test where the file is loaded as the game
+/// does.
+constexpr std::size_t kAnyPackedFile = 64 << 20;
 
 void loadSheet(const fs::path& file, const FrameList& list) {
     const Size picture = textureCache().load((file.parent_path() / list.textureFile).string())->size();
@@ -29,12 +37,12 @@ void loadSheet(const fs::path& file, const FrameList& list) {
 }
 
 void loadPropertyList(const std::string& file) {
-    if (const auto list = FrameList::parse(files().read(file).value())) {
+    if (const auto list = FrameList::parse(files().read(file, kAnyPackedFile).value())) {
         loadSheet(file, *list);
-    } else if (files().readDictionary(file).contains("maxParticles")) {
+    } else if (files().readDictionary(file, kAnyPackedFile).contains("maxParticles")) {
         ParticleSystem::create(file);
     } else {
-        EXPECT_FALSE(files().readDictionary(file).empty());
+        EXPECT_FALSE(files().readDictionary(file, kAnyPackedFile).empty());
     }
 }
 
@@ -64,7 +72,7 @@ void load(const std::string& file) {
     } else if (kind == ".mp3") {
         audio().playMusic(file, false);
     } else if (kind == ".json" || file.starts_with("level/")) {
-        EXPECT_TRUE(JsonDocument(files().read(file).value(), file).isParsed());
+        EXPECT_TRUE(JsonDocument(files().read(file, kAnyPackedFile).value(), file).isParsed());
     } else {
         EXPECT_THAT(file, testing::ContainsRegex("-(licence|notice).txt$"))
             << "is of a kind that nothing loads";
@@ -87,6 +95,40 @@ TEST_F(PackedFiles, AllLoadAndTogetherStayUnder25Megabytes) {
     }
     expectClean();
     EXPECT_LT(bytes, 25'000'000u);
+}
+
+using MisplacedFiles = GameTest;
+
+// As for a damaged file, what else fails for its want is told too: a frame that a frame list would have held.
+TEST_F(MisplacedFiles, AHugeFileOrAFifoIsNamedOnceAndTheGamePlaysOn) {
+    const std::string path = pathfile::nameFor(LevelFactory::createLevel(GAME_MODE_CLASSIC, 1).getPathId());
+    const std::pair<std::string, const char*> cases[]{
+        {"fonts/text_en.plist", "statistics"},
+        {"fonts/default_small.fnt", "statistics"},
+        {"images/achivement.webp", "statistics"},
+        {"level/classic/1.txt", "classic"},
+        {path, "classic"},
+        {"images/game_ui.plist", "classic"},
+        {"effects/track_two.plist", "classic"},
+        {"egg/dodge.xml", "dodge"},
+    };
+    for (const auto& [file, screen] : cases) {
+        for (const Misplaced what : {Misplaced::HugeFile, Misplaced::Fifo}) {
+            SCOPED_TRACE(file);
+            std::filesystem::remove(assetFolder() / file);
+            putMisplaced(what, assetFolder() / file);
+            relaunch();
+            open(screen);
+            const std::string shown = screenName();
+            step(120);
+            EXPECT_EQ(screenName(), shown);
+            EXPECT_EQ(
+                std::ranges::count_if(events().errors,
+                                      [&](const std::string& line) { return line.starts_with(file + ": "); }),
+                1);
+        }
+        std::filesystem::remove(assetFolder() / file);
+    }
 }
 
 } // namespace

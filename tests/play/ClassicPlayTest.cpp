@@ -8,6 +8,7 @@
 #include "services/AchivementManager.h"
 #include "services/GameConfig.h"
 #include "services/JsonDocument.h"
+#include "support/FileContents.h"
 #include "support/GameTest.h"
 
 namespace drova {
@@ -23,7 +24,7 @@ Json::Value json(const std::string& text) {
 class ClassicPlay : public GameTest {
 protected:
     ClassicPlay() {
-        level = json(files().read("level/classic/1.txt").value());
+        level = json(contentsOf(files().fullPath("level/classic/1.txt").value()));
         level["props"] = json(R"([{"type":1,"percent":50},{"type":2,"percent":50}])");
         level["bubble_goals"] = json(R"([{"type":1,"nums":10}])");
         level["level_score"] = 1'000'000;

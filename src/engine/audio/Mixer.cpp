@@ -14,6 +14,9 @@ constexpr int kStereo = 2;
 constexpr int kBufferSamples = 1024; // 23 ms: a shot is heard as it leaves the gun.
 constexpr int kEffectsAtOnce = 32;
 
+/// An effect is decoded whole, so a larger file is refused unread. The largest holds 86 KB.
+constexpr std::size_t kMostEffectBytes = 4 << 20;
+
 } // namespace
 
 std::unique_ptr<Mixer> Mixer::open(const Files& files) {
@@ -37,14 +40,12 @@ Mixer::~Mixer() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-template <class Sound>
-Sound* Mixer::cached(Cache<Sound>& cache, std::string_view file, Sound* (*load)(const char*),
-                     void (*release)(Sound*)) {
+template <class Sound, class Load>
+Sound* Mixer::cached(Cache<Sound>& cache, std::string_view file, Load load, void (*release)(Sound*)) {
     auto found = cache.find(file);
     if (found == cache.end()) {
         found = cache.emplace(file, nullptr).first;
-        const auto path = files_.fullPath(file);
-        if (Sound* sound = path ? load(path->c_str()) : nullptr) {
+        if (Sound* sound = load(file)) {
             found->second.reset(sound, release);
         } else {
             reportMissing(file, "not a sound that can be played");
@@ -54,11 +55,22 @@ Sound* Mixer::cached(Cache<Sound>& cache, std::string_view file, Sound* (*load)(
 }
 
 Mix_Chunk* Mixer::effect(std::string_view file) {
-    return cached(effects_, file, &Mix_LoadWAV, &Mix_FreeChunk);
+    const auto decode = [this](std::string_view name) -> Mix_Chunk* {
+        const auto bytes = files_.read(name, kMostEffectBytes);
+        return bytes ? Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())),
+                                      SDL_TRUE)
+                     : nullptr;
+    };
+    return cached(effects_, file, decode, &Mix_FreeChunk);
 }
 
+// Music is streamed as it plays, so its file may be of any size.
 Mix_Music* Mixer::music(std::string_view file) {
-    return cached(tracks_, file, &Mix_LoadMUS, &Mix_FreeMusic);
+    const auto open = [this](std::string_view name) {
+        const auto path = files_.fullPath(name);
+        return path ? Mix_LoadMUS(path->c_str()) : nullptr;
+    };
+    return cached(tracks_, file, open, &Mix_FreeMusic);
 }
 
 } // namespace drova

@@ -31,9 +31,8 @@ private:
     template <class Sound>
     using Cache = std::map<std::string, std::shared_ptr<Sound>, std::less<>>;
 
-    template <class Sound>
-    Sound* cached(Cache<Sound>& cache, std::string_view file, Sound* (*load)(const char*),
-                  void (*release)(Sound*));
+    template <class Sound, class Load>
+    Sound* cached(Cache<Sound>& cache, std::string_view file, Load load, void (*release)(Sound*));
 
     const Files& files_;
     Cache<Mix_Chunk> effects_;

@@ -1,6 +1,10 @@
 #include "engine/core/Files.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "engine/core/Log.h"
 #include "engine/core/PropertyList.h"
@@ -16,14 +20,73 @@ std::optional<fs::path> ifFile(fs::path path) {
     return fs::is_regular_file(path, error) ? std::optional(std::move(path)) : std::nullopt;
 }
 
-std::optional<std::string> readWhole(const fs::path& path) {
-    std::ifstream stream(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = stream.tellg();
-    if (size < 0) {
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return "a folder";
+    }
+    if (S_ISFIFO(mode)) {
+        return "a FIFO";
+    }
+    return S_ISSOCK(mode) ? "a socket" : "a device";
+}
+
+void reportInTheWay(std::string_view name, const fs::path& path, mode_t mode) {
+    reportMissing(name, formatText("%s is %s, not a file", path.c_str(), kindOf(mode)));
+}
+
+/// Closes the file when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number_(number) {}
+    ~Descriptor() {
+        if (number_ >= 0) {
+            ::close(number_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int number() const { return number_; }
+
+private:
+    int number_;
+};
+
+bool readAll(int descriptor, std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(descriptor, bytes.data() + done, bytes.size() - done);
+        if (got > 0) {
+            done += static_cast<std::size_t>(got);
+        } else if (got == 0 || errno != EINTR) {
+            return false; // Cut short since it was measured, or unreadable.
+        }
+    }
+    return true;
+}
+
+/// Opened without waiting, so that a FIFO put in the file's place since the search cannot stall the game; and
+/// measured before anything is read, so that a huge file costs nothing.
+std::optional<std::string> readWhole(std::string_view name, const fs::path& path, std::size_t mostBytes) {
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (file.number() < 0 || ::fstat(file.number(), &status) != 0) {
+        reportMissing(name, "cannot be read");
+        return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        reportInTheWay(name, path, status.st_mode);
+        return std::nullopt;
+    }
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (size > mostBytes) {
+        reportMissing(name, formatText("%s holds %ju bytes, far more than a file of its kind (at most %zu)",
+                                       path.c_str(), size, mostBytes));
         return std::nullopt;
     }
     std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (!stream.seekg(0).read(bytes.data(), size)) {
+    if (!readAll(file.number(), bytes)) {
+        reportMissing(name, "cannot be read");
         return std::nullopt;
     }
     return bytes;
@@ -65,9 +128,16 @@ std::optional<fs::path> Files::fullPath(std::string_view name) const {
         return std::nullopt;
     }
     for (const fs::path& folder : assetFolders_) {
-        if (auto found = ifFile(folder / path)) {
-            return found;
+        fs::path found = folder / path;
+        struct stat status {};
+        if (::stat(found.c_str(), &status) != 0) {
+            continue; // Nothing there, or nothing that may be seen.
         }
+        if (!S_ISREG(status.st_mode)) {
+            reportInTheWay(name, found, status.st_mode);
+            return std::nullopt;
+        }
+        return found;
     }
     return std::nullopt;
 }
@@ -76,21 +146,17 @@ bool Files::exists(std::string_view name) const {
     return fullPath(name).has_value();
 }
 
-std::optional<std::string> Files::read(std::string_view name) const {
+std::optional<std::string> Files::read(std::string_view name, std::size_t mostBytes) const {
     const auto path = fullPath(name);
     if (!path) {
         reportMissing(name);
         return std::nullopt;
     }
-    auto bytes = readWhole(*path);
-    if (!bytes) {
-        reportMissing(name, "cannot be read");
-    }
-    return bytes;
+    return readWhole(name, *path, mostBytes);
 }
 
-TextTable Files::readDictionary(std::string_view name) const {
-    auto bytes = read(name);
+TextTable Files::readDictionary(std::string_view name, std::size_t mostBytes) const {
+    auto bytes = read(name, mostBytes);
     if (!bytes) {
         return {};
     }

@@ -6,6 +6,13 @@
 
 namespace drova {
 
+namespace {
+
+/// A frame list that is larger is refused unread. The largest, of the marbles' sheet, holds 28 KB.
+constexpr std::size_t kMostFrameListBytes = 1 << 20;
+
+} // namespace
+
 void FrameCache::addSheet(std::string_view frameList, std::string_view textureFile) {
     const FrameList* list = findList(frameList);
     if (list == nullptr) {
@@ -33,7 +40,7 @@ const FrameList* FrameCache::findList(std::string_view file) {
     if (const auto found = lists_.find(file); found != lists_.end()) {
         return &found->second;
     }
-    auto list = files_.parse(file, FrameList::parse, "not a readable frame list");
+    auto list = files_.parse(file, kMostFrameListBytes, FrameList::parse, "not a readable frame list");
     return list ? &lists_.emplace(file, std::move(*list)).first->second : nullptr;
 }
 

@@ -174,7 +174,7 @@ bool writePng(const Image& image, const std::filesystem::path& target) {
 }
 
 bool convertToPng(std::string_view packagedFile, const std::filesystem::path& target) {
-    const auto image = files().parse(packagedFile, decodeImage, "not a readable picture");
+    const auto image = files().parse(packagedFile, kMostImageBytes, decodeImage, "not a readable picture");
     const std::filesystem::path draft = target.native() + ".part";
     std::error_code error;
     if (image && writePng(*image, draft)) {

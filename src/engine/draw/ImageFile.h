@@ -13,6 +13,9 @@ namespace drova {
 /// A picture that is wider or taller than this counts as damaged.
 constexpr int kMaxImageSide = 8192;
 
+/// A picture file that is larger is refused unread. The largest, a sheet converted to PNG, holds 2 MB.
+constexpr std::size_t kMostImageBytes = 64 << 20;
+
 /// The size that the first bytes of a PNG, WebP or JPEG file declare.
 std::optional<Size> measureImage(std::string_view bytes);
 

@@ -46,14 +46,14 @@ std::shared_ptr<Texture> TextureCache::tryLoad(std::string_view file) {
 }
 
 std::shared_ptr<Texture> TextureCache::decode(std::string_view file) const {
-    auto image = decodeImage(files_.read(file).value_or(""));
+    auto image = decodeImage(files_.read(file, kMostImageBytes).value_or(""));
     return image ? renderer_.createTexture(std::move(*image)) : nullptr;
 }
 
 std::shared_ptr<Texture> TextureCache::measure(std::string_view file) const {
     auto size = measureImage(readHeader(files_.fullPath(file).value_or("")));
     if (!size) {
-        size = measureImage(files_.read(file).value_or(""));
+        size = measureImage(files_.read(file, kMostImageBytes).value_or(""));
     }
     return size ? std::make_shared<Texture>(*size) : nullptr;
 }

@@ -8,10 +8,13 @@ namespace drova {
 
 namespace {
 
+/// An effect that is larger is refused unread. The largest holds 2 KB.
+constexpr std::size_t kMostEffectBytes = 256 << 10;
+
 /// The stand-in for a file that cannot be read gives off nothing, and so finishes at once.
 ParticleRecipe readRecipe(std::string_view file) {
     return files()
-        .parse(file, ParticleRecipe::parse, "not a readable particle effect")
+        .parse(file, kMostEffectBytes, ParticleRecipe::parse, "not a readable particle effect")
         .value_or(ParticleRecipe{});
 }
 

@@ -8,8 +8,11 @@ namespace drova {
 
 namespace {
 
+/// A font that is larger is refused unread. The largest holds 29 KB.
+constexpr std::size_t kMostFontBytes = 1 << 20;
+
 std::shared_ptr<const BitmapFont> readFont(std::string_view file) {
-    auto table = files().parse(file, GlyphTable::parse, "not a readable bitmap font");
+    auto table = files().parse(file, kMostFontBytes, GlyphTable::parse, "not a readable bitmap font");
     if (!table) {
         return nullptr;
     }

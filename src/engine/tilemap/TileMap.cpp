@@ -8,6 +8,13 @@
 
 namespace drova {
 
+namespace {
+
+/// A tile map that is larger is refused unread. The largest holds 6 KB.
+constexpr std::size_t kMostTileMapBytes = 1 << 20;
+
+} // namespace
+
 std::shared_ptr<TileMap> TileMap::create(std::string_view file) {
     auto map = std::make_shared<TileMap>();
     map->initWithTmxFile(file);
@@ -20,7 +27,7 @@ TileLayer* TileMap::getLayer(std::string_view name) const {
 }
 
 bool TileMap::initWithTmxFile(std::string_view file) {
-    const auto map = files().parse(file, parseTmx, "not a readable tile map");
+    const auto map = files().parse(file, kMostTileMapBytes, parseTmx, "not a readable tile map");
     if (!map) {
         return false;
     }

@@ -18,8 +18,13 @@ std::shared_ptr<Node> makeWidget(const WidgetPlan& plan) {
     return std::make_shared<Node>();
 }
 
+/// A layout that is larger is refused unread. The largest holds 743 bytes.
+constexpr std::size_t kMostLayoutBytes = 64 << 10;
+
 std::vector<WidgetPlan> readPlans(std::string_view file) {
-    return files().parse(file, parseUiFile, "not a readable UI layout").value_or(std::vector<WidgetPlan>{});
+    return files()
+        .parse(file, kMostLayoutBytes, parseUiFile, "not a readable UI layout")
+        .value_or(std::vector<WidgetPlan>{});
 }
 
 } // namespace

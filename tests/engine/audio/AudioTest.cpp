@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "support/EngineTest.h"
+#include "support/FileContents.h"
 
 namespace drova {
 namespace {
@@ -34,20 +35,23 @@ TEST_F(Sound, MusicKeepsTheSameStateWithAndWithoutADevice) {
     }
 }
 
-TEST_F(Sound, AMissingOrDamagedFileIsNamedOnceAndNothingStarts) {
+// An effect is decoded whole, so a huge file would be read whole too.
+TEST_F(Sound, AMissingDamagedOrHugeFileIsNamedOnceAndNothingStarts) {
     writeAsset("bad.ogg", "OggS and no more");
     writeAsset("bad.mp3", "");
+    putMisplaced(Misplaced::HugeFile, assetFolder() / "huge.ogg");
     launch(Drawing::On);
     audio().preloadEffect("gone.ogg");
     for (int time = 0; time < 2; ++time) {
         audio().playEffect("gone.ogg");
         audio().playEffect("bad.ogg");
+        audio().playEffect("huge.ogg");
         audio().playMusic("bad.mp3", true);
     }
     EXPECT_FALSE(audio().isMusicPlaying());
     EXPECT_THAT(events().sounds, testing::IsEmpty());
-    EXPECT_THAT(events().missing, ElementsAre("gone.ogg", "bad.ogg", "bad.mp3"));
-    EXPECT_EQ(events().errors.size(), 3U);
+    EXPECT_THAT(events().missing, ElementsAre("gone.ogg", "bad.ogg", "huge.ogg", "bad.mp3"));
+    EXPECT_EQ(events().errors.size(), 4U);
 }
 
 } // namespace

@@ -74,7 +74,7 @@ TEST_F(PictureFiles, EveryFormatMeasuresAsItDecodes) {
 
     for (const char* file :
          {"squares.png", "strip.jpg", "images/bubbles.webp", "images/backgrounds/3_sundial.webp"}) {
-        const std::string bytes = files().read(file).value_or("");
+        const std::string bytes = files().read(file, kMostImageBytes).value_or("");
         const auto image = decodeImage(bytes);
         ASSERT_TRUE(image) << file;
         EXPECT_EQ(measureImage(bytes), image->size()) << file;
@@ -86,7 +86,7 @@ TEST_F(PictureFiles, AConvertedPictureKeepsEveryPixelAndAFailureLeavesNoFile) {
     const auto copy = dataFolder() / "copy.png";
     ASSERT_TRUE(convertToPng("images/bubbles.webp", copy));
     EXPECT_TRUE(decodeImage(contentsOf(copy))->pixels ==
-                decodeImage(*files().read("images/bubbles.webp"))->pixels);
+                decodeImage(*files().read("images/bubbles.webp", kMostImageBytes))->pixels);
 
     const auto blocked = dataFolder() / "folder";
     std::filesystem::create_directories(blocked / "in the way" / "of a file");

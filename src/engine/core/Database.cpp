@@ -47,8 +47,12 @@ void Database::copyTo(const Database& destination) const {
     if (!copy) {
         destination.check(sqlite3_errcode(into));
     }
-    sqlite3_backup_step(copy, -1);
+    // Finishing reports no busy or locked file, so a copy that another game held off is told by its step.
+    const int stepped = sqlite3_backup_step(copy, -1);
     destination.check(sqlite3_backup_finish(copy));
+    if (stepped != SQLITE_DONE) {
+        throw Error(stepped, sqlite3_errstr(stepped));
+    }
 }
 
 void Database::leaveUntouchedOnClose() const {

@@ -6,6 +6,8 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <array>
+#include <ranges>
 #include <string_view>
 #include <thread>
 
@@ -34,6 +36,7 @@ constexpr const char* kReadOne =
     "SELECT key, value, is_bool, checksum, row_checksum FROM settings WHERE key = ?";
 constexpr const char* kReadUnchecked =
     "SELECT key, value, is_bool, checksum, row_checksum FROM settings WHERE row_checksum IS NULL";
+constexpr const char* kFindUnchecked = "SELECT 1 FROM settings WHERE row_checksum IS NULL LIMIT 1";
 constexpr const char* kAddRowChecksum = "UPDATE settings SET row_checksum = ?5 WHERE key = ?1";
 constexpr const char* kReplace =
     "INSERT OR REPLACE INTO settings (key, value, is_bool, checksum, row_checksum)"
@@ -58,6 +61,9 @@ bool isThere(const fs::path& path) {
     return fs::exists(path, ignored);
 }
 
+/// The store and the files that SQLite keeps beside it, by the ends of their names.
+constexpr std::array<const char*, 4> kFileEnds{"", "-wal", "-shm", "-journal"};
+
 bool isRegularFile(const std::string& name) {
     struct stat about {};
     return stat(name.c_str(), &about) == 0 && S_ISREG(about.st_mode);
@@ -73,7 +79,7 @@ struct Obstacle {
 // Opening a pipe waits for a writer, and nothing else but a file can hold settings. SQLite writes no journal
 // beside a write-ahead log, but looks for one, so only that one may be read-only.
 std::optional<Obstacle> obstacleAt(const fs::path& path, bool forWriting) {
-    for (const std::string_view end : {"", "-wal", "-shm", "-journal"}) {
+    for (const std::string_view end : kFileEnds) {
         const std::string name = path.native() + std::string(end);
         struct stat about {};
         if (stat(name.c_str(), &about) != 0) {
@@ -233,16 +239,17 @@ void checkRowsWhole(const Database& database) {
     }
 }
 
+bool hasUncheckedRows(const Database& database) {
+    return !hasRowChecksums(database) || database.step(database.prepare(kFindUnchecked));
+}
+
+/// Inside the writer's transaction, so that of two games that open the file together only one adds the
+/// column.
 void addRowChecksums(const Database& database) {
-    if (hasRowChecksums(database)) {
-        return;
-    }
-    // Inside a transaction, so that of two games that open the file together only one adds the column.
-    database.execute("BEGIN IMMEDIATE");
     if (!hasRowChecksums(database)) {
         database.execute(kAddRowChecksums);
     }
-    database.execute("COMMIT");
+    checkRowsWhole(database);
 }
 
 std::string uriOf(const fs::path& path) {
@@ -253,10 +260,26 @@ std::string uriOf(const fs::path& path) {
     return uri;
 }
 
-void removeWithCompanions(const fs::path& path) {
+void removeWithCompanions(const fs::path& path, bool alsoItself = true) {
     std::error_code ignored;
-    for (const char* end : {"", "-wal", "-shm", "-journal"}) {
-        fs::remove(path.native() + end, ignored);
+    for (const std::string_view end : kFileEnds) {
+        if (alsoItself || !end.empty()) {
+            fs::remove(path.native() + std::string(end), ignored);
+        }
+    }
+}
+
+// An ordinary reader makes an index of the write-ahead log beside it, which a full or read-only disk refuses.
+// Beside something that is not a file, only the database itself is opened, and the log left unread.
+void readUntouched(const fs::path& path, Settings& settings, bool mayReadLog, bool checksPages) {
+    const bool readsLog = mayReadLog && isRegularFile(path.native() + "-wal");
+    const char* how = readsLog ? "?vfs=unix-none" : "?immutable=1";
+    const Database database(uriOf(path) + how, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    database.leaveUntouchedOnClose();
+    database.execute("PRAGMA locking_mode = EXCLUSIVE");
+    readRows(database, settings);
+    if (checksPages) {
+        checkIntegrity(database);
     }
 }
 
@@ -268,14 +291,14 @@ StoreFile::~StoreFile() = default;
 
 Settings StoreFile::load() {
     Settings settings;
-    if (!isThere(path_)) {
-        return settings;
-    }
+    const auto obstacle = obstacleAt(path_, true);
     try {
-        if (const auto obstacle = obstacleAt(path_, true); !obstacle) {
+        if (!isThere(path_)) {
+            goOnFromCopyIfGone(settings);
+        } else if (!obstacle) {
             readInto(settings);
         } else if (isRegularFile(path_)) {
-            readWithoutWriting(settings, obstacle->isFile);
+            readUntouched(path_, settings, obstacle->isFile, false);
         } else {
             logError("%s: the settings cannot be read (%s)", obstacle->file.c_str(), obstacle->why);
         }
@@ -293,41 +316,64 @@ void StoreFile::readInto(Settings& settings) {
         open();
         readRows(*database_, settings);
         checkIntegrity(*database_);
-        keepCopy();
     } catch (const Database::Error& error) {
         if (isDamage(error)) {
             noteDamage(error.what());
             moveAside(readCopy(settings));
         } else {
             database_.reset();
-            readWithoutWriting(settings);
+            readUntouched(path_, settings, true, false);
         }
+        return;
+    }
+    upgradeRows();
+    goOnFromCopyIfGone(settings);
+    if (!settings.empty()) {
+        keepCopy();
     }
 }
 
-// An ordinary reader makes an index of the write-ahead log beside it, which a full or read-only disk refuses.
-// Beside something that is not a file, only the store itself is opened, and the log left unread.
-void StoreFile::readWithoutWriting(Settings& settings, bool mayReadLog) const {
-    const bool readsLog = mayReadLog && isRegularFile(path_.native() + "-wal");
-    const char* how = readsLog ? "?vfs=unix-none" : "?immutable=1";
-    const Database database(uriOf(path_) + how, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-    database.leaveUntouchedOnClose();
-    database.execute("PRAGMA locking_mode = EXCLUSIVE");
-    readRows(database, settings);
+void StoreFile::upgradeRows() {
+    try {
+        if (hasUncheckedRows(*database_)) {
+            beginWriting();
+            database_->execute("COMMIT");
+        }
+        rowsToUpgrade_ = false;
+    } catch (const Database::Error&) {
+        // Another game may be saving, or the disk be full: the next save tries again.
+        database_->rollBack();
+    }
+}
+
+// Nothing to read beside a copy with settings is what a damaged store leaves when its replacement was never
+// written, by a full disk or a kill.
+void StoreFile::goOnFromCopyIfGone(Settings& settings) {
+    if (settings.empty() && readCopy(settings)) {
+        logError("%s: the settings are gone; the game goes on with those of the last launch, from %s",
+                 path_.c_str(), copy_.c_str());
+        needsRefill_ = true;
+    }
 }
 
 // A copy that cannot be made or refreshed costs nothing until the file is damaged, so it is not reported.
+// It is made under another name and renamed, so that a kill leaves the old copy or the new one whole. One
+// that cannot be refreshed goes, lest it be taken for that of the last launch.
 void StoreFile::keepCopy() const {
-    for (int tries = 1; tries <= 2 && !obstacleAt(copy_, true); ++tries) {
-        try {
-            database_->copyTo(Database(copy_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
-            return;
-        } catch (const Database::Error& error) {
-            if (!isDamage(error)) {
-                return;
-            }
-            removeWithCompanions(copy_);
-        }
+    const fs::path draft = copy_.native() + ".part";
+    removeWithCompanions(draft);
+    std::error_code error;
+    try {
+        database_->copyTo(Database(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+        // A log left beside the old copy would be read into the new one.
+        removeWithCompanions(copy_, false);
+        fs::rename(draft, copy_, error);
+    } catch (const Database::Error&) {
+        error = std::make_error_code(std::errc::io_error);
+    }
+    if (error) {
+        removeWithCompanions(draft);
+        removeWithCompanions(copy_);
     }
 }
 
@@ -336,23 +382,23 @@ bool StoreFile::readCopy(Settings& settings) const {
         return false;
     }
     try {
+        // Read without writing, since the disk may be full.
         Settings kept;
-        const Database copy(copy_, SQLITE_OPEN_READWRITE);
-        readRows(copy, kept);
-        checkIntegrity(copy);
-        // What was kept at the last launch is known to be sound; what the damaged file still gives may not
-        // be.
+        readUntouched(copy_, kept, false, true);
+        // What was kept at the last launch is known to be sound. A damaged file may still give an older
+        // version of a setting, with its checksum, from a page that it had let go.
         for (auto& [key, value] : kept) {
             settings.insert_or_assign(key, std::move(value));
         }
-        return true;
+        return !kept.empty();
     } catch (const std::exception&) {
         return false;
     }
 }
 
+// A connection that is open keeps the files that it opened; only a new one can meet something in the way.
 std::optional<std::string> StoreFile::save(const Settings& changes, const Settings& known) {
-    if (const auto obstacle = obstacleAt(path_, true)) {
+    if (const auto obstacle = database_ ? std::nullopt : obstacleAt(path_, true)) {
         return formatText("%s: the settings cannot be saved (%s)", obstacle->file.c_str(), obstacle->why);
     }
     try {
@@ -374,7 +420,7 @@ std::optional<std::string> StoreFile::save(const Settings& changes, const Settin
 }
 
 std::optional<Setting> StoreFile::hold(const std::string& key) {
-    if (obstacleAt(path_, true)) {
+    if (!database_ && obstacleAt(path_, true)) {
         return std::nullopt;
     }
     try {
@@ -404,18 +450,21 @@ void StoreFile::beginWriting() {
     }
     if (!database_->isInTransaction()) {
         database_->execute("BEGIN IMMEDIATE");
+        if (rowsToUpgrade_) {
+            addRowChecksums(*database_);
+        }
     }
 }
 
 void StoreFile::write(const Settings& changes, const Settings& known) {
     beginWriting();
-    checkRowsWhole(*database_);
     if (needsRefill_) {
         writeRows(*database_, kAddIfNew, known);
     }
     writeRows(*database_, kReplace, changes);
     database_->execute("COMMIT");
     needsRefill_ = false;
+    rowsToUpgrade_ = false;
 }
 
 void StoreFile::open() {
@@ -431,8 +480,7 @@ void StoreFile::open() {
     constexpr std::chrono::milliseconds kPause{5};
     for (int tries = 1;; ++tries) {
         try {
-            database_->execute(kSetUp);
-            return addRowChecksums(*database_);
+            return database_->execute(kSetUp);
         } catch (const Database::Error& error) {
             if (error.code != SQLITE_BUSY || tries == kTries) {
                 throw;
@@ -461,9 +509,10 @@ void StoreFile::moveAside(bool goesOnFromCopy) {
     for (int number = 1; aside.empty() || isThere(aside); ++number) {
         aside = formatText("%s.damaged-%d", path_.c_str(), number);
     }
-    for (const char* part : {"-wal", "-shm", ""}) {
-        if (isThere(path_.native() + part)) {
-            fs::rename(path_.native() + part, aside + part);
+    // The store goes last, so that it is never found without the log that holds some of it.
+    for (const char* end : std::views::reverse(kFileEnds)) {
+        if (isThere(path_.native() + end)) {
+            fs::rename(path_.native() + end, aside + end);
         }
     }
     const std::string goingOn =

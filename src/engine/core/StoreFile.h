@@ -39,9 +39,10 @@ private:
     void beginWriting();
     void open();
     void readInto(Settings& settings);
-    void readWithoutWriting(Settings& settings, bool mayReadLog = true) const;
+    void upgradeRows();
+    void goOnFromCopyIfGone(Settings& settings);
     void keepCopy() const;
-    /// True when the copy was read whole.
+    /// True when the copy was read whole, and held settings.
     bool readCopy(Settings& settings) const;
     void write(const Settings& changes, const Settings& known);
     void closeUntouched();
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<Database> database_;
     std::optional<std::string> damage_; ///< Set for as long as a damaged file stands at the path.
     bool needsRefill_ = false;
+    bool rowsToUpgrade_ = true; ///< Until a commit has given every row the checksum of all of it.
 };
 
 } // namespace drova

@@ -132,6 +132,15 @@ protected:
 
     fs::path named(const char* end) const { return file.native() + end; }
 
+    /// A store as the game wrote it before each row had a checksum of all of it.
+    void writeEarlierForm() const {
+        const Database database(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        database.execute(
+            "PRAGMA journal_mode = WAL; CREATE TABLE settings (key TEXT PRIMARY KEY, value,"
+            " is_bool INTEGER, checksum INTEGER) WITHOUT ROWID; INSERT INTO settings VALUES"
+            " ('best_level', 1515870810, 0, 0), ('music', 1, 1, 0), ('name', 'abc', 0, 891568578)");
+    }
+
     void clear() const {
         for (const auto& entry : fs::directory_iterator(folder.path())) {
             fs::remove_all(entry);
@@ -382,13 +391,7 @@ TEST_F(SettingsStore, AFlipInAKeyOrAValueIsReportedAndTheFileKept) {
 }
 
 TEST_F(SettingsStore, AStoreOfTheEarlierFormLoadsWithoutAWordAndIsCheckedWholeOnceSaved) {
-    {
-        const Database database(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        database.execute(
-            "PRAGMA journal_mode = WAL; CREATE TABLE settings (key TEXT PRIMARY KEY, value,"
-            " is_bool INTEGER, checksum INTEGER) WITHOUT ROWID; INSERT INTO settings VALUES"
-            " ('best_level', 1515870810, 0, 0), ('music', 1, 1, 0), ('name', 'abc', 0, 891568578)");
-    }
+    writeEarlierForm();
     {
         Store store(file);
         EXPECT_EQ(store.getInteger("best_level"), 0x5a5a5a5a);
@@ -439,6 +442,56 @@ TEST_F(SettingsStore, DamageCostsNoMoreThanWhatWasSavedSinceTheLastLaunch) {
         }
     }
     EXPECT_THAT(errors(), IsEmpty());
+}
+
+} // namespace
+} // namespace drova
+
+namespace drova {
+namespace {
+
+TEST_F(SettingsStore, ADamagedStoreOfTheEarlierFormIsKeptAsItWasFound) {
+    writeEarlierForm();
+    const std::string bytes = flipIn("abc");
+    EXPECT_EQ(Store(file).getInteger("best_level"), 0x5a5a5a5a);
+    EXPECT_THAT(errors(), ElementsAre(HasSubstr("damaged")));
+    EXPECT_TRUE(contentsOf(named(".damaged-1")) == bytes);
+    EXPECT_TRUE(!fs::exists(named(".damaged-1-wal")) || fs::file_size(named(".damaged-1-wal")) == 0);
+}
+
+TEST_F(SettingsStore, DamageFoundOnAFullDiskGoesOnFromTheCopyThenAndOnceThereIsRoom) {
+    save("level", 5);
+    save("score", 9);
+    (void)Store(file);
+    folder.write("settings.db", "S");
+    {
+        const FullDisk full;
+        const Store store(file);
+        EXPECT_EQ(store.getInteger("level"), 5);
+        EXPECT_EQ(store.getInteger("score"), 9);
+    }
+    EXPECT_THAT(journal.takeEvents().errors, ElementsAre(HasSubstr("the game goes on with those")));
+    for (int launch = 1; launch <= 2; ++launch) {
+        const Store store(file);
+        EXPECT_EQ(store.getInteger("level"), 5) << launch;
+        EXPECT_EQ(store.getInteger("score"), 9) << launch;
+    }
+    // The first launch with room found nothing in the store, said so, and wrote the copy's settings back.
+    EXPECT_THAT(errors(), ElementsAre(HasSubstr("the game goes on with those")));
+}
+
+TEST_F(SettingsStore, ACopyThatCannotBeRefreshedIsNeverTakenForThatOfTheLastLaunch) {
+    save("level", 9);
+    {
+        Store store(file);
+        store.setString("name", "abc");
+        store.flush();
+    }
+    fs::create_directories(named(".last-good.part") / "in the way");
+    save("level", 40);
+    flipIn("abc");
+    EXPECT_EQ(Store(file).getInteger("level"), 40);
+    EXPECT_THAT(errors(), ElementsAre(AllOf(HasSubstr("damaged"), Not(HasSubstr("last launch")))));
 }
 
 } // namespace

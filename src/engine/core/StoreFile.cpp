@@ -7,7 +7,6 @@
 #include <zlib.h>
 
 #include <array>
-#include <ranges>
 #include <string_view>
 #include <thread>
 
@@ -510,9 +509,9 @@ void StoreFile::moveAside(bool goesOnFromCopy) {
         aside = formatText("%s.damaged-%d", path_.c_str(), number);
     }
     // The store goes last, so that it is never found without the log that holds some of it.
-    for (const char* end : std::views::reverse(kFileEnds)) {
-        if (isThere(path_.native() + end)) {
-            fs::rename(path_.native() + end, aside + end);
+    for (auto end = kFileEnds.rbegin(); end != kFileEnds.rend(); ++end) {
+        if (isThere(path_.native() + *end)) {
+            fs::rename(path_.native() + *end, aside + *end);
         }
     }
     const std::string goingOn =

@@ -17,7 +17,7 @@ std::shared_ptr<ArcadeFrameLayer> ArcadeFrameLayer::create(int levelScore, int t
 
 void ArcadeFrameLayer::initTimeBar(int levelScore, int targetScore) {
     constexpr const char* kFont = AssetsHelper::FONT_DEFAULT_SMALL;
-    // In whole percents, as the bar is stored when the level is left.
+    // In whole percents, as the bar is stored.
     addLevelBar(std::trunc(percentOf(levelScore, targetScore)));
     levelNameLabel_ = &addLeftLabel(kFont, "0", levelNamePlace(), 1);
     scoreLabel_ = &addLabel(kFont, std::to_string(GameConfig::getArcadeCurrentScore()),

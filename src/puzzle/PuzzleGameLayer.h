@@ -17,6 +17,8 @@ public:
     int getStars() const { return stars_; }
     void setStars(int stars) { stars_ = stars; }
     std::map<int, bool> getCollectStarMap() const { return pickUps_.collectedStars(); }
+    /// The stars as they stand become the result: no ball takes another.
+    void closeStarPickUps() { pickUps_.close(); }
 
     const PuzzleSceneBridge& bridge() const { return *bridge_; }
     void addScore(int points) override;

@@ -121,6 +121,7 @@ int PuzzleScene::calcPlayTime() {
 
 void PuzzleScene::saveLevelResult() {
     field_->labels().creditFlyingScores();
+    field_->closeStarPickUps();
     const int spare = spareSeconds(calcPlayTime());
     const unsigned total = PuzzleStatistics::countTotalScore(spare, field_->getScore());
     result_ = {.storedBest = storedBest(),

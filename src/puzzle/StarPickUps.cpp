@@ -61,6 +61,9 @@ void StarPickUps::show(Star& star) {
 }
 
 bool StarPickUps::collectWith(const Ball& ball) {
+    if (isClosed_) {
+        return false;
+    }
     const auto star = std::ranges::find_if(stars_, [&](const Star& each) {
         return each.sprite && each.hasArrived && boxOf(*each.sprite).intersects(boxOf(ball));
     });

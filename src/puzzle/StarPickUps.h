@@ -27,6 +27,10 @@ public:
 
     void breakThoseOverdue();
 
+    /// Once the result is saved, a star that a late ball meets stays where it is: it could be in neither the
+    /// record nor the panel.
+    void close() { isClosed_ = true; }
+
     /// By number, from 1: true for a star that was collected, false for one that broke.
     const std::map<int, bool>& collectedStars() const { return collectedStars_; }
 
@@ -49,6 +53,7 @@ private:
     std::vector<Point> starPoints_; ///< Those not taken yet.
     std::array<Star, kCount> stars_{{{1}, {2}, {3}}};
     std::map<int, bool> collectedStars_;
+    bool isClosed_ = false;
 };
 
 } // namespace drova

@@ -89,6 +89,25 @@ TEST_F(PuzzleScreen, PointsStillFlyingAreInTheRecordOnceAndLeaveTheTotalAlone) {
     EXPECT_EQ(hudScore(), std::to_string(total));
 }
 
+TEST_F(PuzzleScreen, ABallStillFlyingAtTheWinTakesNoStarThatTheRecordWouldMiss) {
+    level["level_score"] = 100;
+    startEmpty();
+    layChain("aa", 400);
+    field().addScore(50);
+    run(1.5);
+    const Point at = star(1)->getPosition();
+    // A long flight, that meets the star only after the result has been saved.
+    field().gun().changeShooterPosition({at.x, 1100});
+    field().gun().loadBoth(BUBBLE_TYPE_B);
+    tap(at);
+    layChain("");
+    field().addScore(100);
+    winNow();
+    run(3);
+    EXPECT_EQ(puzzle().getStars(), records().getStar(GAME_MODE_PUZZLE, kLevel));
+    EXPECT_EQ(hudScore(), std::to_string(bestScore()));
+}
+
 TEST_F(PuzzleScreen, CollectedStarsDropIntoTheirOwnSlotsAndOnlyThenDoesABadgeShow) {
     const struct {
         std::vector<int> stars;

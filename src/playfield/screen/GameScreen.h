@@ -33,7 +33,7 @@ public:
     void onExit() override;
 
     /// Ends the program from within a game.
-    virtual void menuCloseCallback();
+    void menuCloseCallback();
 
     /// Frees the ground of the level before the one that the Arcade run has reached.
     void deleOldLevel() const;

@@ -4,8 +4,13 @@
 
 namespace drova {
 
+namespace {
+
+constexpr int kWaitForOtherWriterMs = 2000;
+
+} // namespace
+
 Database::Database(const std::string& name, int openFlags) : connection_(nullptr, &sqlite3_close_v2) {
-    constexpr int kWaitForOtherWriterMs = 2000;
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(name.c_str(), &connection, openFlags, nullptr);
     connection_.reset(connection);
@@ -53,6 +58,12 @@ void Database::copyTo(const Database& destination) const {
     if (stepped != SQLITE_DONE) {
         throw Error(stepped, sqlite3_errstr(stepped));
     }
+}
+
+void Database::foldLog() const {
+    sqlite3_busy_timeout(connection_.get(), 0);
+    sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(connection_.get(), kWaitForOtherWriterMs);
 }
 
 void Database::leaveUntouchedOnClose() const {

@@ -35,6 +35,10 @@ public:
     /// Makes the other connection's file a copy of this one's, in one transaction there.
     void copyTo(const Database& destination) const;
 
+    /// Folds the write-ahead log into the file and empties it, as far as it can without waiting for another
+    /// connection. Never throws: what is left is folded another time.
+    void foldLog() const;
+
     /// Closing would otherwise fold the write-ahead log into the file.
     void leaveUntouchedOnClose() const;
 

@@ -1,7 +1,5 @@
 #include "engine/core/Store.h"
 
-#include "engine/core/Log.h"
-
 namespace drova {
 
 Store::Batch::Batch(Store& store) : store_(store) {
@@ -100,14 +98,9 @@ void Store::flush() {
     if (unsaved_.empty() || !file_ || openBatches_ > 0) {
         return;
     }
-    if (const auto failure = file_->save(unsaved_, saved_)) {
-        if (!failureReported_) {
-            logError("%s", failure->c_str());
-        }
-        failureReported_ = true;
+    if (!file_->save(unsaved_, saved_)) {
         return;
     }
-    failureReported_ = false;
     for (auto& [key, value] : unsaved_) {
         saved_.insert_or_assign(key, std::move(value));
     }

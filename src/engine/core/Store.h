@@ -59,7 +59,6 @@ private:
     Settings saved_;
     Settings unsaved_;
     int openBatches_ = 0;
-    bool failureReported_ = false;
 };
 
 } // namespace drova

@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 #include <thread>
 
@@ -28,6 +31,7 @@ constexpr const char* kSetUp =
     " row_checksum INTEGER) WITHOUT ROWID";
 constexpr const char* kHasRowChecksums =
     "SELECT 1 FROM pragma_table_info('settings') WHERE name = 'row_checksum'";
+constexpr const char* kHasTable = "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'settings'";
 constexpr const char* kAddRowChecksums = "ALTER TABLE settings ADD COLUMN row_checksum INTEGER";
 constexpr const char* kReadAll = "SELECT key, value, is_bool, checksum, row_checksum FROM settings";
 constexpr const char* kReadAllOfEarlierForm = "SELECT key, value, is_bool, checksum, NULL FROM settings";
@@ -210,6 +214,9 @@ void writeRows(const Database& database, const char* sql, const Settings& settin
     const auto statement = database.prepare(sql);
     sqlite3_stmt* row = statement.get();
     for (const auto& [key, value] : settings) {
+        if (!StoreFile::canKeep(value)) {
+            continue;
+        }
         bind(row, kKey, key);
         std::visit([row](const auto& plain) { bind(row, kValue, plain); }, value);
         bind(row, kIsBool, std::holds_alternative<bool>(value));
@@ -259,27 +266,107 @@ std::string uriOf(const fs::path& path) {
     return uri;
 }
 
-void removeWithCompanions(const fs::path& path, bool alsoItself = true) {
+void removeCompanions(const fs::path& path) {
     std::error_code ignored;
     for (const std::string_view end : kFileEnds) {
-        if (alsoItself || !end.empty()) {
+        if (!end.empty()) {
             fs::remove(path.native() + std::string(end), ignored);
         }
     }
 }
 
+void removeWithCompanions(const fs::path& path) {
+    std::error_code ignored;
+    fs::remove(path, ignored);
+    removeCompanions(path);
+}
+
+bool hasTable(const Database& database) {
+    return database.step(database.prepare(kHasTable));
+}
+
+/// How a file is read without a byte of it being written.
+struct Untouched {
+    bool readsLog = true; ///< Beside something in the way that is not a file, only the database is opened.
+    bool checksPages = false;
+};
+
 // An ordinary reader makes an index of the write-ahead log beside it, which a full or read-only disk refuses.
-// Beside something that is not a file, only the database itself is opened, and the log left unread.
-void readUntouched(const fs::path& path, Settings& settings, bool mayReadLog, bool checksPages) {
-    const bool readsLog = mayReadLog && isRegularFile(path.native() + "-wal");
-    const char* how = readsLog ? "?vfs=unix-none" : "?immutable=1";
-    const Database database(uriOf(path) + how, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+void readUntouched(const fs::path& path, Settings& settings, Untouched how) {
+    const bool readsLog = how.readsLog && isRegularFile(path.native() + "-wal");
+    const Database database(uriOf(path) + (readsLog ? "?vfs=unix-none" : "?immutable=1"),
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     database.leaveUntouchedOnClose();
     database.execute("PRAGMA locking_mode = EXCLUSIVE");
+    // An empty file, as SQLite makes one beside a log, holds no settings yet.
+    if (!hasTable(database)) {
+        return;
+    }
     readRows(database, settings);
-    if (checksPages) {
+    if (how.checksPages) {
         checkIntegrity(database);
     }
+}
+
+std::string cannotBeRead(const std::string& file, const std::string& why) {
+    return formatText("%s: the settings cannot be read (%s)", file.c_str(), why.c_str());
+}
+
+/// The error line that says why it could not be read, if it could not.
+std::optional<std::string> readUntouchedOrSayWhy(const fs::path& path, Settings& settings, Untouched how) {
+    try {
+        readUntouched(path, settings, how);
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return cannotBeRead(path, error.what());
+    }
+}
+
+/// The draft of the copy, which one launch at a time may hold. A launch that finds it held leaves the copy to
+/// the one that holds it: it is refreshing the copy from the same store.
+class Draft {
+public:
+    enum class State { kHeld, kHeldElsewhere, kUnusable };
+
+    explicit Draft(const fs::path& path)
+        : descriptor_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644)) {
+        if (descriptor_ < 0) {
+            return;
+        }
+        if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+            state_ = errno == EWOULDBLOCK ? State::kHeldElsewhere : State::kUnusable;
+            return;
+        }
+        // Another launch may have renamed it into the copy in the meantime, and the lock be on the copy.
+        struct stat held {};
+        struct stat named {};
+        if (fstat(descriptor_, &held) != 0 || stat(path.c_str(), &named) != 0 ||
+            held.st_ino != named.st_ino || held.st_dev != named.st_dev) {
+            state_ = State::kHeldElsewhere;
+        } else if (S_ISREG(held.st_mode) && ftruncate(descriptor_, 0) == 0) {
+            state_ = State::kHeld;
+        }
+    }
+    ~Draft() {
+        if (descriptor_ >= 0) {
+            close(descriptor_);
+        }
+    }
+    Draft(const Draft&) = delete;
+    Draft& operator=(const Draft&) = delete;
+
+    State state() const { return state_; }
+
+private:
+    int descriptor_;
+    State state_ = State::kUnusable;
+};
+
+bool hasEvery(const Settings& stored, const Settings& settings) {
+    return std::ranges::all_of(settings, [&](const auto& setting) {
+        const auto found = stored.find(setting.first);
+        return found != stored.end() && found->second == setting.second;
+    });
 }
 
 } // namespace
@@ -288,51 +375,98 @@ StoreFile::StoreFile(fs::path path) : path_(std::move(path)), copy_(path_.native
 
 StoreFile::~StoreFile() = default;
 
+// A launch, in the order of its steps. The copy stands for the store that a launch found sound, so it is only
+// refreshed from a store that has been read back holding every setting that the game goes on with.
 Settings StoreFile::load() {
     Settings settings;
-    const auto obstacle = obstacleAt(path_, true);
-    try {
-        if (!isThere(path_)) {
-            goOnFromCopyIfGone(settings);
-        } else if (!obstacle) {
-            readInto(settings);
-        } else if (isRegularFile(path_)) {
-            readUntouched(path_, settings, obstacle->isFile, false);
-        } else {
-            logError("%s: the settings cannot be read (%s)", obstacle->file.c_str(), obstacle->why);
-        }
-    } catch (const std::exception& error) {
-        logError("%s: the settings cannot be read (%s)", path_.c_str(), error.what());
+    const Reading reading = read(settings);
+    if (damage_ || settings.empty()) {
+        goOnFromCopy(settings, reading.trouble);
+    } else if (reading.trouble) {
+        logError("%s", reading.trouble->c_str());
     }
-    if (needsRefill_ && !settings.empty()) {
-        save({}, settings);
+    if (reading.isReadOnly || damage_ || !writeBack(settings)) {
+        return settings;
+    }
+    foldLog();
+    if (holdsAll(settings)) {
+        refreshCopy();
     }
     return settings;
 }
 
-void StoreFile::readInto(Settings& settings) {
+// Something in the way is seen before SQLite opens anything: opening a pipe would wait for a writer.
+StoreFile::Reading StoreFile::read(Settings& settings) {
+    const auto obstacle = obstacleAt(path_, true);
+    if (obstacle && !isRegularFile(path_)) {
+        return {.trouble = cannotBeRead(obstacle->file, obstacle->why), .isReadOnly = true};
+    }
+    if (!isThere(path_)) {
+        return {};
+    }
+    if (obstacle) {
+        return {.trouble = readUntouchedOrSayWhy(path_, settings, {.readsLog = obstacle->isFile}),
+                .isReadOnly = true};
+    }
     try {
         open();
         readRows(*database_, settings);
         checkIntegrity(*database_);
+        return {};
     } catch (const Database::Error& error) {
         if (isDamage(error)) {
             noteDamage(error.what());
-            moveAside(readCopy(settings));
-        } else {
-            database_.reset();
-            readUntouched(path_, settings, true, false);
+            return {};
+        }
+        database_.reset();
+    }
+    // As when the disk is full and a store cut to nothing cannot be set up: what it holds can still be read.
+    return {.trouble = readUntouchedOrSayWhy(path_, settings, {})};
+}
+
+// Damage, or nothing read, beside a copy with settings. A damaged file may still give an older version of a
+// setting, with its checksum, from a page that it had let go, so there the copy wins over what was read.
+void StoreFile::goOnFromCopy(Settings& settings, const std::optional<std::string>& trouble) {
+    std::optional<Settings> kept = readCopy();
+    if (kept && damage_) {
+        kept->merge(settings);
+        settings.swap(*kept);
+    } else if (kept) {
+        settings.merge(*kept);
+    }
+    needsRefill_ = needsRefill_ || kept;
+    const std::string goingOn =
+        kept ? formatText("; the game goes on with those of the last launch, from %s", copy_.c_str()) : "";
+    if (!damage_) {
+        if (trouble) {
+            logError("%s%s", trouble->c_str(), goingOn.c_str());
+        } else if (kept) {
+            logError("%s: the settings are gone%s", path_.c_str(), goingOn.c_str());
         }
         return;
     }
-    upgradeRows();
-    goOnFromCopyIfGone(settings);
-    if (!settings.empty()) {
-        keepCopy();
+    try {
+        moveAside(goingOn);
+    } catch (const fs::filesystem_error& error) {
+        // It stays where it is, and no save is made until it can be moved.
+        logError("%s", cannotBeRead(path_, error.what()).c_str());
     }
 }
 
+// Nothing to read beside a copy with settings is what a damaged store leaves when its replacement was never
+// written, by a full disk or a kill. Until the settings are back the copy is left as it is.
+bool StoreFile::writeBack(const Settings& settings) {
+    if (needsRefill_ && !settings.empty()) {
+        return save({}, settings);
+    }
+    upgradeRows();
+    return true;
+}
+
 void StoreFile::upgradeRows() {
+    if (!database_) {
+        return;
+    }
     try {
         if (hasUncheckedRows(*database_)) {
             beginWriting();
@@ -345,30 +479,49 @@ void StoreFile::upgradeRows() {
     }
 }
 
-// Nothing to read beside a copy with settings is what a damaged store leaves when its replacement was never
-// written, by a full disk or a kill.
-void StoreFile::goOnFromCopyIfGone(Settings& settings) {
-    if (settings.empty() && readCopy(settings)) {
-        logError("%s: the settings are gone; the game goes on with those of the last launch, from %s",
-                 path_.c_str(), copy_.c_str());
-        needsRefill_ = true;
+// A killed launch leaves its saves in the log, and SQLite ends a log at the first frame that fails its
+// checksum, dropping the rest without a word. Folded at every launch, a log holds only the launch under way.
+// When another game is saving, or the disk is full, the next launch folds it.
+void StoreFile::foldLog() const {
+    if (database_) {
+        database_->foldLog();
     }
+}
+
+bool StoreFile::holdsAll(const Settings& settings) const {
+    if (!database_ || settings.empty()) {
+        return false;
+    }
+    Settings stored;
+    try {
+        readRows(*database_, stored);
+    } catch (const Database::Error&) {
+        return false;
+    }
+    return hasEvery(stored, settings);
 }
 
 // A copy that cannot be made or refreshed costs nothing until the file is damaged, so it is not reported.
 // It is made under another name and renamed, so that a kill leaves the old copy or the new one whole. One
 // that cannot be refreshed goes, lest it be taken for that of the last launch.
-void StoreFile::keepCopy() const {
+void StoreFile::refreshCopy() const {
     const fs::path draft = copy_.native() + ".part";
-    removeWithCompanions(draft);
-    std::error_code error;
-    try {
-        database_->copyTo(Database(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
-        // A log left beside the old copy would be read into the new one.
-        removeWithCompanions(copy_, false);
-        fs::rename(draft, copy_, error);
-    } catch (const Database::Error&) {
-        error = std::make_error_code(std::errc::io_error);
+    const Draft held(draft);
+    if (held.state() == Draft::State::kHeldElsewhere) {
+        return;
+    }
+    std::error_code error = std::make_error_code(std::errc::io_error);
+    if (held.state() == Draft::State::kHeld) {
+        try {
+            // What a killed launch left beside its draft would be read into this one.
+            removeCompanions(draft);
+            database_->copyTo(Database(draft, SQLITE_OPEN_READWRITE));
+            removeCompanions(copy_);
+            error.clear();
+            fs::rename(draft, copy_, error);
+        } catch (const Database::Error&) {
+            error = std::make_error_code(std::errc::io_error);
+        }
     }
     if (error) {
         removeWithCompanions(draft);
@@ -376,39 +529,49 @@ void StoreFile::keepCopy() const {
     }
 }
 
-bool StoreFile::readCopy(Settings& settings) const {
+std::optional<Settings> StoreFile::readCopy() const {
     if (!isThere(copy_) || obstacleAt(copy_, false)) {
-        return false;
+        return std::nullopt;
     }
-    try {
-        // Read without writing, since the disk may be full.
-        Settings kept;
-        readUntouched(copy_, kept, false, true);
-        // What was kept at the last launch is known to be sound. A damaged file may still give an older
-        // version of a setting, with its checksum, from a page that it had let go.
-        for (auto& [key, value] : kept) {
-            settings.insert_or_assign(key, std::move(value));
-        }
-        return !kept.empty();
-    } catch (const std::exception&) {
-        return false;
+    // Read without writing, since the disk may be full.
+    Settings kept;
+    if (readUntouchedOrSayWhy(copy_, kept, {.readsLog = false, .checksPages = true}) || kept.empty()) {
+        return std::nullopt;
     }
+    return kept;
 }
 
 // A connection that is open keeps the files that it opened; only a new one can meet something in the way.
-std::optional<std::string> StoreFile::save(const Settings& changes, const Settings& known) {
+bool StoreFile::save(const Settings& changes, const Settings& known) {
+    const std::optional<std::string> failure = write(changes, known);
+    if (failure && !isFailureSaid_) {
+        logError("%s", failure->c_str());
+    }
+    isFailureSaid_ = failure.has_value();
+    if (!failure) {
+        for (const auto& [key, value] : changes) {
+            if (!canKeep(value)) {
+                logError("%s: the setting \"%s\" is not a number, and is not saved", path_.c_str(),
+                         key.c_str());
+            }
+        }
+    }
+    return !failure;
+}
+
+std::optional<std::string> StoreFile::write(const Settings& changes, const Settings& known) {
     if (const auto obstacle = database_ ? std::nullopt : obstacleAt(path_, true)) {
         return formatText("%s: the settings cannot be saved (%s)", obstacle->file.c_str(), obstacle->why);
     }
     try {
         try {
-            write(changes, known);
+            commit(changes, known);
         } catch (const Database::Error& error) {
             if (!isDamage(error)) {
                 throw;
             }
             noteDamage(error.what());
-            write(changes, known);
+            commit(changes, known);
         }
         return std::nullopt;
     } catch (const std::exception& error) {
@@ -442,7 +605,7 @@ void StoreFile::release() {
 
 void StoreFile::beginWriting() {
     if (damage_) {
-        moveAside(false);
+        moveAside("");
     }
     if (!database_) {
         open();
@@ -455,7 +618,7 @@ void StoreFile::beginWriting() {
     }
 }
 
-void StoreFile::write(const Settings& changes, const Settings& known) {
+void StoreFile::commit(const Settings& changes, const Settings& known) {
     beginWriting();
     if (needsRefill_) {
         writeRows(*database_, kAddIfNew, known);
@@ -503,7 +666,7 @@ void StoreFile::noteDamage(const std::string& damage) {
     needsRefill_ = true;
 }
 
-void StoreFile::moveAside(bool goesOnFromCopy) {
+void StoreFile::moveAside(const std::string& goingOn) {
     std::string aside;
     for (int number = 1; aside.empty() || isThere(aside); ++number) {
         aside = formatText("%s.damaged-%d", path_.c_str(), number);
@@ -514,10 +677,6 @@ void StoreFile::moveAside(bool goesOnFromCopy) {
             fs::rename(path_.native() + *end, aside + *end);
         }
     }
-    const std::string goingOn =
-        goesOnFromCopy
-            ? formatText("; the game goes on with those of the last launch, from %s", copy_.c_str())
-            : "";
     logError("%s: the settings are damaged (%s) and were moved to %s%s", path_.c_str(), damage_->c_str(),
              aside.c_str(), goingOn.c_str());
     damage_.reset();

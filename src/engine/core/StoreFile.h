@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -28,26 +29,46 @@ public:
     /// All that can be read. The file is not made until there is something to save.
     Settings load();
 
-    /// Writes the changes in one transaction, or says why not. `known` refills a file that proves damaged.
-    std::optional<std::string> save(const Settings& changes, const Settings& known);
+    /// Writes the changes in one transaction. When it cannot, it says why, once until a save succeeds.
+    /// `known` refills a file that proves damaged. A value that the file cannot keep is refused with a word.
+    bool save(const Settings& changes, const Settings& known);
 
     /// Reads one setting, if it can, and keeps other games from saving until the next save or release.
     std::optional<Setting> hold(const std::string& key);
     void release();
 
+    /// SQLite would keep a NaN as nothing at all.
+    static bool canKeep(const Setting& value) {
+        const auto* number = std::get_if<double>(&value);
+        return !number || !std::isnan(*number);
+    }
+
 private:
+    /// What reading the store at a launch met, beside damage.
+    struct Reading {
+        std::optional<std::string> trouble; ///< Why it could not be read, as the error line says it.
+        bool isReadOnly = false;            ///< Something in the way keeps it from being written.
+    };
+
+    Reading read(Settings& settings);
+    void goOnFromCopy(Settings& settings, const std::optional<std::string>& trouble);
+    /// False when the store does not hold all that the game goes on with.
+    bool writeBack(const Settings& settings);
+    void upgradeRows();
+    void foldLog() const;
+    /// As read back from the file.
+    bool holdsAll(const Settings& settings) const;
+    void refreshCopy() const;
+    /// When it was read whole, and held settings.
+    std::optional<Settings> readCopy() const;
+
+    std::optional<std::string> write(const Settings& changes, const Settings& known);
+    void commit(const Settings& changes, const Settings& known);
     void beginWriting();
     void open();
-    void readInto(Settings& settings);
-    void upgradeRows();
-    void goOnFromCopyIfGone(Settings& settings);
-    void keepCopy() const;
-    /// True when the copy was read whole, and held settings.
-    bool readCopy(Settings& settings) const;
-    void write(const Settings& changes, const Settings& known);
     void closeUntouched();
     void noteDamage(const std::string& damage);
-    void moveAside(bool goesOnFromCopy);
+    void moveAside(const std::string& goingOn);
 
     std::filesystem::path path_;
     std::filesystem::path copy_;
@@ -55,6 +76,7 @@ private:
     std::optional<std::string> damage_; ///< Set for as long as a damaged file stands at the path.
     bool needsRefill_ = false;
     bool rowsToUpgrade_ = true; ///< Until a commit has given every row the checksum of all of it.
+    bool isFailureSaid_ = false;
 };
 
 } // namespace drova

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <csignal>
 #include <thread>
 
@@ -145,6 +146,20 @@ protected:
         for (const auto& entry : fs::directory_iterator(folder.path())) {
             fs::remove_all(entry);
         }
+    }
+
+    /// Level 5 and score 9, in the store and in the copy of the launch that found them.
+    void saveAndKeepACopy() const {
+        save("level", 5);
+        save("score", 9);
+        (void)Store(file);
+        ASSERT_TRUE(fs::exists(named(".last-good")));
+    }
+
+    /// As a damaged store's replacement is found when it was never written: made, but empty.
+    void emptyTheStore() const {
+        const Database database(file, SQLITE_OPEN_READWRITE);
+        database.execute("DELETE FROM settings");
     }
 
     Journal journal{{.record = true, .quiet = true}};
@@ -470,7 +485,8 @@ TEST_F(SettingsStore, DamageFoundOnAFullDiskGoesOnFromTheCopyThenAndOnceThereIsR
         EXPECT_EQ(store.getInteger("level"), 5);
         EXPECT_EQ(store.getInteger("score"), 9);
     }
-    EXPECT_THAT(journal.takeEvents().errors, ElementsAre(HasSubstr("the game goes on with those")));
+    EXPECT_THAT(journal.takeEvents().errors,
+                ElementsAre(HasSubstr("the game goes on with those"), HasSubstr("cannot be saved")));
     for (int launch = 1; launch <= 2; ++launch) {
         const Store store(file);
         EXPECT_EQ(store.getInteger("level"), 5) << launch;
@@ -492,6 +508,150 @@ TEST_F(SettingsStore, ACopyThatCannotBeRefreshedIsNeverTakenForThatOfTheLastLaun
     flipIn("abc");
     EXPECT_EQ(Store(file).getInteger("level"), 40);
     EXPECT_THAT(errors(), ElementsAre(AllOf(HasSubstr("damaged"), Not(HasSubstr("last launch")))));
+}
+
+} // namespace
+} // namespace drova
+
+namespace drova {
+namespace {
+
+/// Holds the store's write lock from another process, as a second game or a backup tool could.
+class WriteLock {
+public:
+    explicit WriteLock(const fs::path& file) {
+        std::array<int, 2> ready{};
+        EXPECT_EQ(pipe(ready.data()), 0);
+        EXPECT_EQ(pipe(release_.data()), 0);
+        holder_ = fork();
+        if (holder_ == 0) {
+            close(release_[1]);
+            const Database database(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            database.execute("BEGIN IMMEDIATE");
+            char byte = 0;
+            (void)!write(ready[1], &byte, 1);
+            (void)!read(release_[0], &byte, 1);
+            _exit(0);
+        }
+        close(ready[1]);
+        char byte = 0;
+        EXPECT_EQ(read(ready[0], &byte, 1), 1);
+        close(ready[0]);
+    }
+    ~WriteLock() {
+        close(release_[1]);
+        waitpid(holder_, nullptr, 0);
+    }
+
+private:
+    std::array<int, 2> release_{};
+    pid_t holder_ = 0;
+};
+
+TEST_F(SettingsStore, AWriteBackThatCannotBeMadeIsReportedLeavesTheCopyAndIsMadeAtTheNextSave) {
+    enum class Trouble { kHeldLock, kFullDisk };
+    const struct {
+        Trouble trouble;
+        bool isEmptied; ///< Rather than cut to nothing.
+    } cases[] = {{Trouble::kHeldLock, true},
+                 {Trouble::kHeldLock, false},
+                 {Trouble::kFullDisk, true},
+                 {Trouble::kFullDisk, false}};
+    for (const auto& [trouble, isEmptied] : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(trouble) << isEmptied);
+        saveAndKeepACopy();
+        isEmptied ? emptyTheStore() : fs::resize_file(file, 0);
+        const std::string copy = contentsOf(named(".last-good"));
+        std::optional<Store> store;
+        {
+            std::optional<WriteLock> lock;
+            std::optional<FullDisk> full;
+            trouble == Trouble::kHeldLock ? (void)lock.emplace(file) : (void)full.emplace();
+            const Deadline deadline;
+            store.emplace(file);
+            EXPECT_EQ(store->getInteger("level"), 5);
+            EXPECT_EQ(store->getInteger("score"), 9);
+        }
+        EXPECT_THAT(journal.takeEvents().errors,
+                    ElementsAre(AllOf(HasSubstr("the game goes on with those of the last launch"),
+                                      Not(HasSubstr("cannot be read"))),
+                                HasSubstr("the settings cannot be saved")));
+        EXPECT_TRUE(contentsOf(named(".last-good")) == copy);
+
+        store->setInteger("lives", 3);
+        store->flush();
+        store.reset();
+        const Store next(file);
+        EXPECT_EQ(next.getInteger("level"), 5);
+        EXPECT_EQ(next.getInteger("score"), 9);
+        EXPECT_EQ(next.getInteger("lives"), 3);
+        EXPECT_THAT(journal.takeEvents().errors, IsEmpty());
+        clear();
+    }
+}
+
+TEST_F(SettingsStore, TwoLaunchesAtOnceKeepTheCopy) {
+    constexpr int kPairs = 60;
+    saveAndKeepACopy();
+    for (int pair = 0; pair < kPairs; ++pair) {
+        std::array<pid_t, 2> launches{};
+        for (pid_t& launch : launches) {
+            launch = fork();
+            if (launch == 0) {
+                (void)Store(file);
+                _exit(0);
+            }
+        }
+        for (const pid_t launch : launches) {
+            waitpid(launch, nullptr, 0);
+        }
+        ASSERT_TRUE(fs::exists(named(".last-good"))) << pair;
+    }
+    folder.write("settings.db", "S");
+    EXPECT_EQ(Store(file).getInteger("level"), 5);
+    EXPECT_THAT(errors(), ElementsAre(HasSubstr("the game goes on with those of the last launch")));
+}
+
+TEST_F(SettingsStore, ALaunchFoldsTheLogSoThatDamageToItCostsNoEarlierLaunch) {
+    constexpr std::size_t kLogHeader = 32;
+    constexpr std::size_t kFrameHeader = 24;
+    constexpr int kFirstFlushes = 200;
+    for (const bool isCut : {false, true}) {
+        save("lives", 2);
+        killAfterFlushes(kFirstFlushes);
+        killAfterFlushes(5);
+        std::string log = contentsOf(named("-wal"));
+        ASSERT_GT(log.size(), kLogHeader + kFrameHeader + 100);
+        if (isCut) {
+            log.resize(kLogHeader + kFrameHeader + 100);
+        } else {
+            log[kLogHeader + kFrameHeader + 100] ^= 1;
+        }
+        folder.write("settings.db-wal", log);
+        const Store store(file);
+        EXPECT_GE(store.getInteger("count"), kFirstFlushes) << isCut;
+        EXPECT_EQ(store.getString("twin"), std::to_string(store.getInteger("count"))) << isCut;
+        EXPECT_EQ(store.getInteger("lives"), 2) << isCut;
+        clear();
+    }
+    EXPECT_THAT(errors(), IsEmpty());
+}
+
+TEST_F(SettingsStore, ANumberThatTheFileCannotKeepIsRefusedAndTheRestSaved) {
+    {
+        Store store(file);
+        store.setDouble("bar", 0.5);
+        store.flush();
+        store.setDouble("bar", std::nan(""));
+        store.setInteger("level", 3);
+        store.flush();
+    }
+    EXPECT_THAT(journal.takeEvents().errors,
+                ElementsAre(AllOf(HasSubstr("\"bar\""), HasSubstr("not a number"))));
+    const Store store(file);
+    EXPECT_EQ(store.getDouble("bar"), 0.5);
+    EXPECT_EQ(store.getInteger("level"), 3);
+    EXPECT_THAT(errors(), IsEmpty());
 }
 
 } // namespace

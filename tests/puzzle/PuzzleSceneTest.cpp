@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "puzzle/PuzzleTest.h"
 #include "services/Config.h"
 #include "services/GameConfig.h"
@@ -6,8 +10,22 @@ namespace drova {
 namespace {
 
 using testing::Contains;
+using testing::IsEmpty;
 using testing::StartsWith;
 using Status = GameScreen::Status;
+
+/// Where a ball and a star meet, as the pick-ups judge it.
+Rect boxOf(const Node& node) {
+    return Rect::around(node.getPosition(), node.getContentSize());
+}
+
+/// Whether the star lies ahead of the ball, on the line that it flies.
+bool isHeadingInto(const Ball& ball, const Node& star) {
+    const Point heading = Point{ball.vx, ball.vy} * (1 / std::hypot(ball.vx, ball.vy));
+    const float ahead = dot(star.getPosition() - ball.getPosition(), heading);
+    return ahead > 0 &&
+           Rect::around(ball.getPosition() + heading * ahead, ball.getContentSize()).intersects(boxOf(star));
+}
 
 class PuzzleScreen : public PuzzleTest {
 protected:
@@ -32,6 +50,17 @@ protected:
             shootStar(number);
         }
         winNow();
+    }
+
+    /// Until that star has flown from where it appears to its point, where a ball can take it, and stopped.
+    void waitForStarAtRest(int number) {
+        ASSERT_TRUE(runUntil([&] { return star(number) != nullptr; }));
+        const Point appearance = star(number)->getPosition();
+        Point last = appearance;
+        ASSERT_TRUE(runUntil([&] {
+            const Point now = star(number)->getPosition();
+            return now != appearance && std::exchange(last, now) == now;
+        }));
     }
 
     bool offersNextLevel() const { return isShowing(byImage("next_level_normal.png")); }
@@ -92,19 +121,42 @@ TEST_F(PuzzleScreen, PointsStillFlyingAreInTheRecordOnceAndLeaveTheTotalAlone) {
 TEST_F(PuzzleScreen, ABallStillFlyingAtTheWinTakesNoStarThatTheRecordWouldMiss) {
     level["level_score"] = 100;
     startEmpty();
-    layChain("aa", 400);
     field().addScore(50);
-    run(1.5);
-    const Point at = star(1)->getPosition();
-    // A long flight, that meets the star only after the result has been saved.
-    field().gun().changeShooterPosition({at.x, 1100});
-    field().gun().loadBoth(BUBBLE_TYPE_B);
-    tap(at);
+    ASSERT_NO_FATAL_FAILURE(waitForStarAtRest(1));
+    Node& target = *star(1);
+    const Point place = target.getPosition();
+
+    // From high above it, so that the ball is still on its way down when the result is saved. The balls fed
+    // in meanwhile are taken out of its way, and none come once the level is won.
     layChain("");
+    field().gun().changeShooterPosition({place.x, 1100});
+    field().gun().loadBoth(BUBBLE_TYPE_B);
+    tap(place);
     field().addScore(100);
-    winNow();
-    run(3);
-    EXPECT_EQ(puzzle().getStars(), records().getStar(GAME_MODE_PUZZLE, kLevel));
+    field().win();
+    // The cleared panel comes up in the frame in which the result is saved.
+    ASSERT_TRUE(runUntil([this] { return isShowing(byImage("level_cleared.png")); }));
+    ASSERT_EQ(field().flight().flyingBalls().size(), 1u) << "the shot, in flight as the result is saved";
+    const BallPtr ball = field().flight().flyingBalls().front();
+    ASSERT_FALSE(boxOf(*ball).intersects(boxOf(target))) << "short of the star";
+    ASSERT_TRUE(isHeadingInto(*ball, target));
+    ASSERT_EQ(star(1), &target);
+    ASSERT_EQ(puzzle().getStars(), 0);
+    ASSERT_THAT(puzzle().getCollectStarMap(), IsEmpty());
+
+    bool hasMetTheStar = false;
+    ASSERT_TRUE(runUntil([&] {
+        hasMetTheStar |= boxOf(*ball).intersects(boxOf(target));
+        return std::ranges::count(field().flight().flyingBalls(), ball) == 0;
+    }));
+    ASSERT_TRUE(hasMetTheStar);
+    run(3); // Time for a taken star to reach its slot, and for its points to reach the HUD.
+
+    EXPECT_EQ(puzzle().getStars(), 0);
+    EXPECT_EQ(records().getStar(GAME_MODE_PUZZLE, kLevel), puzzle().getStars());
+    EXPECT_THAT(puzzle().getCollectStarMap(), IsEmpty());
+    EXPECT_EQ(star(1), &target);
+    EXPECT_EQ(target.getPosition(), place) << "still on the field";
     EXPECT_EQ(hudScore(), std::to_string(bestScore()));
 }
 

@@ -1,12 +1,16 @@
+#include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "arcade/ArcadeRun.h"
 #include "engine/Engine.h"
+#include "engine/core/Database.h"
 #include "services/Config.h"
 #include "services/GameConfig.h"
 #include "stress/Child.h"
@@ -25,6 +29,12 @@ constexpr int kHeaderBytes = 100;
 constexpr int kFlipsPerTrial = 40;
 constexpr const char* kStore = "settings.db";
 constexpr const char* kCopy = "settings.db.last-good";
+constexpr const char* kLog = "settings.db-wal";
+constexpr const char* kFromCopy = "the game goes on with those of the last launch, from ";
+constexpr int kKillsPerTrial = 30;
+constexpr int kPairsPerTrial = 4;
+constexpr int kLogDamagesPerTrial = 16;
+constexpr std::chrono::microseconds kPollInterval{200};
 constexpr int kUndrawnFrames = 2'000;
 constexpr int kDrawnFrames = 30;
 
@@ -238,6 +248,33 @@ void saveArcadeRun(bot::Dice& dice) {
 
 using SettingsFiles = std::map<std::string, std::string>;
 
+/// The bytes of each settings file in the folder, by its name.
+SettingsFiles settingsFilesIn(const fs::path& data) {
+    SettingsFiles files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+        if (const std::string name = entry.path().filename(); name.starts_with(kStore)) {
+            std::ostringstream bytes;
+            bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+            files[name] = bytes.str();
+        }
+    }
+    return files;
+}
+
+/// Progress in every mode, then a second launch, which keeps the copy. Gives every setting as the second read
+/// them.
+Figures saveEveryMode(Trial& trial) {
+    {
+        Launch game(trial, {});
+        game.awaitMenu();
+        Monkey(game, trial.dice).saveResults(trial.dice.from(1, 30));
+        saveArcadeRun(trial.dice);
+    }
+    Launch game(trial, {});
+    game.awaitMenu();
+    return storedSettings();
+}
+
 /// Puts the settings files back as they were, and nothing else beside them.
 void restore(const fs::path& data, const SettingsFiles& files) {
     for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
@@ -257,6 +294,24 @@ std::string firstDifference(const Figures& before, const Figures& after) {
         }
     }
     return after.empty() ? "" : after.rbegin()->first;
+}
+
+/// Those of the expected settings that a launch does not have as they were.
+Figures notAsBefore(const Figures& expected, const Figures& settings) {
+    Figures changed;
+    for (const auto& [name, value] : expected) {
+        if (const auto now = settings.find(name); now == settings.end() || now->second != value) {
+            changed.emplace(name, value);
+        }
+    }
+    return changed;
+}
+
+/// How the settings that a launch has differ from those it should have.
+std::string unlike(const Figures& expected, const Figures& settings) {
+    return formatText("%d of %d settings were not as before (%s first)",
+                      static_cast<int>(notAsBefore(expected, settings).size()),
+                      static_cast<int>(expected.size()), firstDifference(expected, settings).c_str());
 }
 
 /// One flipped bit in the store or its copy, on a data folder as a launch leaves it. What is read must be as
@@ -289,24 +344,10 @@ void tryFlip(Trial& trial, const SettingsFiles& files, const Figures& before) {
 }
 
 void tryFlips(Trial& trial) {
-    {
-        Launch game(trial, {});
-        game.awaitMenu();
-        Monkey(game, trial.dice).saveResults(trial.dice.from(1, 30));
-        saveArcadeRun(trial.dice);
-    }
-    SettingsFiles files;
-    Figures before;
-    {
-        Launch game(trial, {});
-        game.awaitMenu();
-        before = storedSettings();
-    }
+    const Figures before = saveEveryMode(trial);
+    const SettingsFiles files = settingsFilesIn(trial.data());
     for (const char* name : {kStore, kCopy}) {
-        std::ostringstream bytes;
-        bytes << std::ifstream(trial.data() / name, std::ios::binary).rdbuf();
-        require(!bytes.str().empty(), std::string("The launch left no ") + name);
-        files[name] = bytes.str();
+        require(files.contains(name) && !files.at(name).empty(), std::string("The launch left no ") + name);
     }
     for (int flip = 0; flip < kFlipsPerTrial; ++flip) {
         tryFlip(trial, files, before);
@@ -333,11 +374,369 @@ void tryTwoGames(Trial& trial) {
     requireNothingLost(readFigures(trial.folder / "second"), game.progress());
 }
 
+/// Leaves a store that yields no settings beside the copy: by turns one of no bytes, one whose table has no
+/// rows, or none at all. Gives the name of its kind.
+std::string emptyStore(const fs::path& data, int turn) {
+    const fs::path store = data / kStore;
+    switch (turn % 3) {
+        case 0: fs::resize_file(store, 0); return "a store of no bytes";
+        case 1:
+            Database(store, SQLITE_OPEN_READWRITE).execute("DELETE FROM settings");
+            return "a store with no rows";
+        default: fs::remove(store); return "no store";
+    }
+}
+
+/// Waits for the child to make the file. False when it ended first.
+bool awaitFile(const fs::path& file, Child& child) {
+    while (!fs::exists(file)) {
+        if (!child.isRunning()) {
+            return false;
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    return true;
+}
+
+/// What is wrong with the launch after a trouble, if anything: a setting other than those expected, or an
+/// error line that does not say that it went on from the copy.
+std::optional<std::string> wrongAfterwards(Trial& trial, const Figures& expected) {
+    Launch game(trial, {.expectsErrors = true, .name = "afterwards"});
+    game.awaitMenu();
+    if (const Figures after = storedSettings(); after != expected) {
+        return unlike(expected, after);
+    }
+    for (const std::string& line : game.errors()) {
+        if (line.find(kFromCopy) == line.npos) {
+            return "it said " + line;
+        }
+    }
+    return std::nullopt;
+}
+
+/// The rounds of a trouble go on after one has failed, so that the failure tells how often it happens.
+class Rounds {
+public:
+    explicit Rounds(std::string what) : what_(std::move(what)) {}
+
+    void note(const std::optional<std::string>& wrong) {
+        ++rounds_;
+        if (wrong && ++failures_ == 1) {
+            first_ = *wrong;
+        }
+    }
+
+    void requireNoFailure() const {
+        require(failures_ == 0, formatText("%d of %d %s failed; the first: %s", failures_, rounds_,
+                                           what_.c_str(), first_.c_str()));
+    }
+
+private:
+    std::string what_;
+    int rounds_ = 0;
+    int failures_ = 0;
+    std::string first_;
+};
+
+/// Kills at random moments of a launch that goes on from the copy, from before it opens the store until well
+/// after it has come to the menu. The victim marks each stage that it reaches with a file.
+class RecoveryKiller {
+public:
+    explicit RecoveryKiller(Trial& trial) : trial_(trial) {}
+
+    /// Learns how long such a launch takes to come to the menu.
+    void rehearse() { toMenu_ = launch(std::nullopt); }
+
+    /// Gives what was wrong with the launch after the kill.
+    std::optional<std::string> kill(const Figures& before) {
+        launch(toMenu_ * trial_.dice.between(0, 2));
+        constexpr std::array kLandings{"kills before the settings were read", "kills on the way to the menu",
+                                       "kills at the menu"};
+        ++trial_.tally[kLandings[reached()]];
+        ++trial_.tally["kills of a launch that goes on from the copy"];
+        return wrongAfterwards(trial_, before);
+    }
+
+private:
+    using Stopwatch = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<float>;
+    static constexpr std::array kStages{"begun", "read", "at-menu"};
+
+    fs::path mark(int stage) const { return trial_.folder / kStages[stage]; }
+
+    /// The last stage that the victim marked.
+    int reached() const {
+        int stage = 0;
+        while (stage + 1 < std::ssize(kStages) && fs::exists(mark(stage + 1))) {
+            ++stage;
+        }
+        return stage;
+    }
+
+    /// Kills the victim after the delay, or else once it is at the menu. Gives how long it lived.
+    Seconds launch(std::optional<Seconds> delay) {
+        for (int stage = 0; stage < std::ssize(kStages); ++stage) {
+            fs::remove(mark(stage));
+        }
+        Child victim([this] {
+            std::ofstream{mark(0)};
+            Launch game(trial_, {.expectsErrors = true, .name = "killed"});
+            std::ofstream{mark(1)};
+            game.awaitMenu();
+            std::ofstream{mark(2)};
+            for (;;) {
+                game.frame();
+            }
+        });
+        require(awaitFile(mark(0), victim), "The launch to be killed ended at once");
+        const auto start = Stopwatch::now();
+        if (delay) {
+            std::this_thread::sleep_for(*delay);
+        } else {
+            require(awaitFile(mark(2), victim), "The launch to be killed came to no menu");
+        }
+        const Seconds life = Stopwatch::now() - start;
+        require(victim.kill(), "The launch ended before it was killed");
+        return life;
+    }
+
+    Trial& trial_;
+    Seconds toMenu_{};
+};
+
+/// A kill in a launch that goes on from the copy, over and over. Every kill must leave the settings whole.
+void tryRecoveryKills(Trial& trial) {
+    const Figures before = saveEveryMode(trial);
+    const SettingsFiles files = settingsFilesIn(trial.data());
+    RecoveryKiller killer(trial);
+    emptyStore(trial.data(), 0);
+    killer.rehearse();
+    Rounds kills("kills of a launch that went on from the copy");
+    for (int kill = 0; kill < kKillsPerTrial; ++kill) {
+        restore(trial.data(), files);
+        const std::string kind = emptyStore(trial.data(), kill);
+        ++trial.tally["kills beside " + kind];
+        const auto wrong = killer.kill(before);
+        kills.note(wrong ? std::optional("after a kill beside " + kind + ", " + *wrong) : std::nullopt);
+    }
+    kills.requireNoFailure();
+}
+
+/// Another writer holds the store while the game goes on from the copy: the game must say that it cannot
+/// save, leave the copy as it is, and save it all once the store is free.
+void tryHeldStore(Trial& trial) {
+    ++trial.tally["stores with no rows held by another writer"];
+    const Figures before = saveEveryMode(trial);
+    emptyStore(trial.data(), 1);
+    const fs::path store = trial.data() / kStore;
+    const fs::path copy = trial.data() / kCopy;
+    const std::int64_t copied = digestOf(copy);
+    const fs::path held = trial.folder / "held";
+    Child holder([&] {
+        const Database database(store, SQLITE_OPEN_READWRITE);
+        database.execute("BEGIN IMMEDIATE");
+        std::ofstream{held};
+        for (;;) {
+            pause();
+        }
+    });
+    require(awaitFile(held, holder), "The store could not be held");
+    Figures saved;
+    {
+        Launch game(trial, {.expectsErrors = true});
+        game.awaitMenu();
+        std::string wrong;
+        if (const Figures settings = storedSettings(); settings != before) {
+            wrong += "; " + unlike(before, settings);
+        }
+        if (!hasSaid(game, "the settings cannot be saved")) {
+            wrong += "; it did not say that it cannot save";
+        }
+        if (digestOf(copy) != copied) {
+            wrong += "; the copy was rewritten";
+        }
+        require(wrong.empty(), "Beside a store held by another writer" + wrong);
+        require(holder.kill(), "The holder of the store had ended");
+        Monkey(game, trial.dice).saveResults(trial.dice.from(1, 30));
+        saved = storedSettings();
+    }
+    const auto wrong = wrongAfterwards(trial, saved);
+    require(!wrong, "After a held store, " + wrong.value_or(""));
+}
+
+/// A store that yields nothing on a full disk, beside the copy, by turns of no bytes and with no rows.
+void tryFullDiskRecovery(Trial& trial) {
+    const SmallDisk disk(trial.data());
+    const Figures before = saveEveryMode(trial);
+    const SettingsFiles files = settingsFilesIn(trial.data());
+    Rounds launches("launches on a full disk beside a store with no settings");
+    for (int turn = 0; turn < 2; ++turn) {
+        restore(trial.data(), files);
+        const std::string kind = emptyStore(trial.data(), turn);
+        ++trial.tally[(disk.isReal() ? "full disks with " : "feigned full disks with ") + kind];
+        disk.fill(kPageBytes * trial.dice.pick(std::array{0, 0, 1, 4}));
+        std::optional<std::string> wrong;
+        {
+            Launch game(trial, {.expectsErrors = true});
+            game.awaitMenu();
+            if (const Figures settings = storedSettings(); settings != before) {
+                wrong = "beside " + kind + ", " + unlike(before, settings);
+            } else if (!hasSaid(game, kFromCopy)) {
+                wrong = "beside " + kind + ", it did not say that it went on from the copy";
+            }
+        }
+        disk.makeRoom();
+        if (const auto afterwards = wrong ? std::nullopt : wrongAfterwards(trial, before)) {
+            wrong = "after the disk beside " + kind + " had room, " + *afterwards;
+        }
+        launches.note(wrong);
+    }
+    launches.requireNoFailure();
+}
+
+/// Two launches at once on a sound folder, pair after pair. Both keep the copy, and neither may spoil it.
+void tryLaunchesAtOnce(Trial& trial) {
+    const Figures before = saveEveryMode(trial);
+    const SettingsFiles files = settingsFilesIn(trial.data());
+    Rounds pairs("pairs of launches at once");
+    for (int pair = 1; pair <= kPairsPerTrial; ++pair) {
+        ++trial.tally["pairs of launches at once"];
+        restore(trial.data(), files);
+        const auto launch = [&](const char* name) {
+            Launch(trial, {.name = formatText("pair-%d-%s", pair, name)}).awaitMenu();
+        };
+        Child first([&] { launch("first"); });
+        Child second([&] { launch("second"); });
+        require(first.succeeds() && second.succeeds(), "One of two launches at once failed");
+
+        const SettingsFiles left = settingsFilesIn(trial.data());
+        if (!left.contains(kCopy)) {
+            pairs.note("the copy was gone");
+            continue;
+        }
+        // With the store gone, the game has only the copy to go on.
+        restore(trial.data(), {{kCopy, left.at(kCopy)}});
+        if (const auto wrong = wrongAfterwards(trial, before)) {
+            pairs.note("going on from the copy, " + *wrong);
+            continue;
+        }
+        restore(trial.data(), left);
+        const auto wrong = wrongAfterwards(trial, before);
+        pairs.note(wrong ? std::optional("afterwards, " + *wrong) : std::nullopt);
+    }
+    pairs.requireNoFailure();
+}
+
+/// A launch in a child that plays, leaves what it saved in files, and then waits to be killed before it can
+/// close.
+void playUntilKilled(Trial& trial, const std::string& name, const std::function<void(Launch&)>& play) {
+    const fs::path done = trial.folder / (name + "-done");
+    Child launch([&] {
+        Launch game(trial, {.name = name});
+        game.awaitMenu();
+        play(game);
+        std::ofstream{done};
+        for (;;) {
+            pause();
+        }
+    });
+    require(awaitFile(done, launch) && launch.kill(), "The " + name + " launch ended before it was killed");
+}
+
+/// Flips one bit of the log, or by turns cuts it short. Gives what was done.
+std::string damageLog(std::string& bytes, bool isCut, bot::Dice& dice) {
+    const int size = static_cast<int>(bytes.size());
+    if (isCut) {
+        const int length = dice.from(0, size - 1);
+        bytes.resize(length);
+        return formatText("a cut to %d of %d bytes", length, size);
+    }
+    const int bit = dice.from(0, size * 8 - 1);
+    bytes[bit / 8] = static_cast<char>(bytes[bit / 8] ^ (1 << (bit % 8)));
+    return formatText("a flip of bit %d of %d", bit, size * 8);
+}
+
+/// Two launches save and are killed before they close. A bit flipped in the log, or the log cut short, may
+/// take back some of what the second saved, but nothing of the first.
+void tryLogDamage(Trial& trial) {
+    saveEveryMode(trial);
+    const fs::path firstSettings = trial.folder / "first-settings";
+    const fs::path firstProgress = trial.folder / "first-progress";
+    const fs::path untouched = trial.folder / "untouched";
+    const fs::path secondSettings = trial.folder / "second-settings";
+    playUntilKilled(trial, "first", [&](Launch& game) {
+        Monkey(game, trial.dice).saveResults(trial.dice.from(1, 30));
+        saveArcadeRun(trial.dice);
+        store().flush();
+        writeFigures(storedSettings(), firstSettings);
+        writeFigures(game.progress(), firstProgress);
+    });
+    playUntilKilled(trial, "second", [&](Launch& game) {
+        // Damage may take the store back to any moment of this launch, so a setting counts as changed if it
+        // ever was.
+        Figures kept = readFigures(firstSettings);
+        const auto forgetChanged = [&] {
+            for (const auto& [name, value] : notAsBefore(kept, storedSettings())) {
+                kept.erase(name);
+            }
+        };
+        forgetChanged();
+        Monkey monkey(game, trial.dice);
+        for (int results = trial.dice.from(1, 30); results > 0; --results) {
+            monkey.saveResults(1);
+            forgetChanged();
+        }
+        saveArcadeRun(trial.dice);
+        forgetChanged();
+        store().flush();
+        writeFigures(kept, untouched);
+        writeFigures(storedSettings(), secondSettings);
+    });
+    const SettingsFiles files = settingsFilesIn(trial.data());
+    require(files.contains(kLog) && !files.at(kLog).empty(), "The killed launches left no log");
+    const Figures kept = readFigures(untouched);
+    const Figures progress = readFigures(firstProgress);
+    const Figures second = readFigures(secondSettings);
+
+    Rounds damages("flips and cuts in the log");
+    for (int turn = 0; turn < kLogDamagesPerTrial; ++turn) {
+        restore(trial.data(), files);
+        std::string log = files.at(kLog);
+        const bool isCut = turn % 4 == 3;
+        const std::string damage = damageLog(log, isCut, trial.dice);
+        std::ofstream(trial.data() / kLog, std::ios::binary) << log;
+        ++trial.tally[isCut ? "log cuts after two killed launches" : "log flips after two killed launches"];
+
+        Launch game(trial, {.expectsErrors = true});
+        game.awaitMenu();
+        const Figures after = storedSettings();
+        const bool isReported = hasSaid(game, "the settings are damaged");
+        trial.tally["log damage that was reported"] += isReported;
+        trial.tally["log damage that changed nothing that is read"] += after == second;
+        std::optional<std::string> lost;
+        if (const Figures changed = notAsBefore(kept, after); !changed.empty()) {
+            lost = "the first launch's " + changed.begin()->first + " was lost";
+        } else {
+            try {
+                requireNothingLost(progress, storedProgress());
+            } catch (const Fault& fault) {
+                lost = fault.what();
+            }
+        }
+        trial.tally["log damage that lost a setting of the first launch"] += lost.has_value();
+        damages.note(lost ? std::optional(damage + ": " + *lost +
+                                          (isReported ? ", though it was reported" : ", in silence"))
+                          : std::nullopt);
+    }
+    damages.requireNoFailure();
+}
+
 } // namespace
 
 void tryBadDisk(Trial& trial) {
-    constexpr std::array kTroubles{tryFullDisk, tryReadOnlyFolder, tryDamagedStore,
-                                   tryTwoGames, tryOddStore,       tryFlips};
+    constexpr std::array kTroubles{tryFullDisk,         tryRecoveryKills,  tryReadOnlyFolder, tryDamagedStore,
+                                   tryTwoGames,         tryOddStore,       tryFlips,          tryHeldStore,
+                                   tryFullDiskRecovery, tryLaunchesAtOnce, tryLogDamage};
     trial.isReplayable = false;
     kTroubles[trial.seed % kTroubles.size()](trial);
 }

@@ -45,8 +45,9 @@ void tryRandomInput(Trial& trial);
 /// Ten kills, each followed by a launch.
 void tryKills(Trial& trial);
 
-/// A full disk, a read-only folder, a damaged store, two games on one folder, an odd file where the store
-/// belongs, or bits flipped in the store, by turns.
+/// By turns: a full disk, a read-only folder, a damaged store, two games on one folder, an odd file where the
+/// store belongs, bits flipped in the store; and, while a launch goes on from the copy, kills, another writer
+/// holding the store, or a full disk; two launches at once; or a damaged log after two killed launches.
 void tryBadDisk(Trial& trial);
 
 } // namespace drova::stress

@@ -525,9 +525,8 @@ void tryRecoveryKills(Trial& trial) {
 /// Another writer holds the store while the game goes on from the copy: the game must say that it cannot
 /// save, leave the copy as it is, and save it all once the store is free.
 void tryHeldStore(Trial& trial) {
-    ++trial.tally["stores with no rows held by another writer"];
     const Figures before = saveEveryMode(trial);
-    emptyStore(trial.data(), 1);
+    ++trial.tally["held by another writer: " + emptyStore(trial.data(), trial.dice.oneIn(2) ? 0 : 1)];
     const fs::path store = trial.data() / kStore;
     const fs::path copy = trial.data() / kCopy;
     const std::int64_t copied = digestOf(copy);

@@ -398,11 +398,11 @@ Settings StoreFile::load() {
 // Something in the way is seen before SQLite opens anything: opening a pipe would wait for a writer.
 StoreFile::Reading StoreFile::read(Settings& settings) {
     const auto obstacle = obstacleAt(path_, true);
+    if (!isThere(path_)) {
+        return {.isReadOnly = obstacle.has_value()};
+    }
     if (obstacle && !isRegularFile(path_)) {
         return {.trouble = cannotBeRead(obstacle->file, obstacle->why), .isReadOnly = true};
-    }
-    if (!isThere(path_)) {
-        return {};
     }
     if (obstacle) {
         return {.trouble = readUntouchedOrSayWhy(path_, settings, {.readsLog = obstacle->isFile}),

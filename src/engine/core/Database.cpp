@@ -4,18 +4,12 @@
 
 namespace drova {
 
-namespace {
-
-constexpr int kWaitForOtherWriterMs = 2000;
-
-} // namespace
-
 Database::Database(const std::string& name, int openFlags) : connection_(nullptr, &sqlite3_close_v2) {
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(name.c_str(), &connection, openFlags, nullptr);
     connection_.reset(connection);
     check(result);
-    sqlite3_busy_timeout(connection, kWaitForOtherWriterMs);
+    sqlite3_busy_timeout(connection, static_cast<int>(kWaitForOthers.count()));
 }
 
 void Database::execute(const char* sql) const {
@@ -60,10 +54,19 @@ void Database::copyTo(const Database& destination) const {
     }
 }
 
-void Database::foldLog() const {
+void Database::executeAtOnce(const char* sql) const {
     sqlite3_busy_timeout(connection_.get(), 0);
-    sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    sqlite3_busy_timeout(connection_.get(), kWaitForOtherWriterMs);
+    const int result = sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(connection_.get(), static_cast<int>(kWaitForOthers.count()));
+    check(result);
+}
+
+void Database::foldLog() const {
+    try {
+        executeAtOnce("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const Error&) {
+        // A full or read-only disk: the next launch folds it.
+    }
 }
 
 void Database::leaveUntouchedOnClose() const {

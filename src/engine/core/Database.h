@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -19,9 +20,14 @@ public:
 
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+    /// How long a statement waits for another connection that holds the file.
+    static constexpr std::chrono::milliseconds kWaitForOthers{2000};
+
     Database(const std::string& name, int openFlags);
 
     void execute(const char* sql) const;
+    /// Without waiting for another connection: SQLITE_BUSY is thrown at once.
+    void executeAtOnce(const char* sql) const;
     Statement prepare(const char* sql) const;
 
     /// True when it gave a row. At its end a statement is ready to run again.

@@ -67,6 +67,14 @@ bool isThere(const fs::path& path) {
 /// The store and the files that SQLite keeps beside it, by the ends of their names.
 constexpr std::array<const char*, 4> kFileEnds{"", "-wal", "-shm", "-journal"};
 
+std::optional<StoreFile::FileId> idOf(const fs::path& path) {
+    struct stat about {};
+    if (stat(path.c_str(), &about) != 0) {
+        return std::nullopt;
+    }
+    return StoreFile::FileId{about.st_dev, about.st_ino};
+}
+
 bool isRegularFile(const std::string& name) {
     struct stat about {};
     return stat(name.c_str(), &about) == 0 && S_ISREG(about.st_mode);
@@ -153,15 +161,25 @@ bool isOfEarlierForm(sqlite3_stmt* row) {
     return sqlite3_column_type(row, kRowChecksum) == SQLITE_NULL;
 }
 
+bool hasRowChecksumOf(sqlite3_stmt* row, const Setting& value) {
+    return sqlite3_column_type(row, kRowChecksum) == SQLITE_INTEGER &&
+           sqlite3_column_int64(row, kRowChecksum) ==
+               rowChecksumOf(textOf(row, kKey), value, sqlite3_column_int64(row, kChecksum));
+}
+
+/// An earlier build saved a NaN, which SQLite keeps as no value at all, under the checksum of the number.
+bool isKeptNaN(sqlite3_stmt* row) {
+    return sqlite3_column_type(row, kValue) == SQLITE_NULL &&
+           (hasRowChecksumOf(row, std::nan("")) || hasRowChecksumOf(row, -std::nan("")));
+}
+
 bool isSpoilt(sqlite3_stmt* row) {
     if (isOfEarlierForm(row)) {
         return sqlite3_column_type(row, kValue) == SQLITE_TEXT &&
                sqlite3_column_int(row, kChecksum) != checksumOf(textOf(row, kValue));
     }
     const std::optional<Setting> value = contentsOf(row);
-    return !value || sqlite3_column_type(row, kRowChecksum) != SQLITE_INTEGER ||
-           sqlite3_column_int64(row, kRowChecksum) !=
-               rowChecksumOf(textOf(row, kKey), *value, sqlite3_column_int64(row, kChecksum));
+    return value ? !hasRowChecksumOf(row, *value) : !isKeptNaN(row);
 }
 
 std::optional<Setting> valueOf(sqlite3_stmt* row) {
@@ -285,11 +303,7 @@ bool hasTable(const Database& database) {
     return database.step(database.prepare(kHasTable));
 }
 
-/// How a file is read without a byte of it being written.
-struct Untouched {
-    bool readsLog = true; ///< Beside something in the way that is not a file, only the database is opened.
-    bool checksPages = false;
-};
+using Untouched = StoreFile::Untouched;
 
 // An ordinary reader makes an index of the write-ahead log beside it, which a full or read-only disk refuses.
 void readUntouched(const fs::path& path, Settings& settings, Untouched how) {
@@ -404,8 +418,9 @@ StoreFile::Reading StoreFile::read(Settings& settings) {
     if (obstacle && !isRegularFile(path_)) {
         return {.trouble = cannotBeRead(obstacle->file, obstacle->why), .isReadOnly = true};
     }
+    const auto found = idOf(path_);
     if (obstacle) {
-        return {.trouble = readUntouchedOrSayWhy(path_, settings, {.readsLog = obstacle->isFile}),
+        return {.trouble = readUntouched(settings, found, {.readsLog = obstacle->isFile}),
                 .isReadOnly = true};
     }
     try {
@@ -415,13 +430,28 @@ StoreFile::Reading StoreFile::read(Settings& settings) {
         return {};
     } catch (const Database::Error& error) {
         if (isDamage(error)) {
-            noteDamage(error.what());
+            noteDamage(error.what(), found);
             return {};
         }
         database_.reset();
     }
     // As when the disk is full and a store cut to nothing cannot be set up: what it holds can still be read.
-    return {.trouble = readUntouchedOrSayWhy(path_, settings, {})};
+    return {.trouble = readUntouched(settings, found, {})};
+}
+
+std::optional<std::string> StoreFile::readUntouched(Settings& settings, std::optional<FileId> found,
+                                                    Untouched how) {
+    try {
+        drova::readUntouched(path_, settings, how);
+    } catch (const Database::Error& error) {
+        if (!isDamage(error)) {
+            return cannotBeRead(path_, error.what());
+        }
+        noteDamage(error.what(), found);
+    } catch (const std::exception& error) {
+        return cannotBeRead(path_, error.what());
+    }
+    return std::nullopt;
 }
 
 // Damage, or nothing read, beside a copy with settings. A damaged file may still give an older version of a
@@ -524,7 +554,11 @@ void StoreFile::refreshCopy() const {
         }
     }
     if (error) {
-        removeWithCompanions(draft);
+        // A draft that another launch holds may only have been out of reach of this one.
+        std::error_code ignored;
+        if (held.state() == Draft::State::kHeld || !fs::is_regular_file(fs::symlink_status(draft, ignored))) {
+            removeWithCompanions(draft);
+        }
         removeWithCompanions(copy_);
     }
 }
@@ -570,7 +604,7 @@ std::optional<std::string> StoreFile::write(const Settings& changes, const Setti
             if (!isDamage(error)) {
                 throw;
             }
-            noteDamage(error.what());
+            noteDamage(error.what(), opened_);
             commit(changes, known);
         }
         return std::nullopt;
@@ -607,6 +641,11 @@ void StoreFile::beginWriting() {
     if (damage_) {
         moveAside("");
     }
+    // Another game that found the file damaged has moved it aside: what this one knows goes into the new one.
+    if (database_ && !database_->isInTransaction() && idOf(path_) != opened_) {
+        closeUntouched();
+        needsRefill_ = true;
+    }
     if (!database_) {
         open();
     }
@@ -636,15 +675,17 @@ void StoreFile::open() {
         throw Database::Error(SQLITE_NOTADB, "it is too short to be a database");
     }
     database_ = std::make_unique<Database>(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    opened_ = idOf(path_);
 
-    // SQLite does not wait for another game that is making the same file at the same moment.
-    constexpr int kTries = 20;
+    // SQLite does not wait for another game that is making the same file at the same moment, so the tries
+    // are its own; one that holds the file for itself is waited for as long as a save would wait.
     constexpr std::chrono::milliseconds kPause{5};
-    for (int tries = 1;; ++tries) {
+    const auto giveUp = std::chrono::steady_clock::now() + Database::kWaitForOthers;
+    for (;;) {
         try {
-            return database_->execute(kSetUp);
+            return database_->executeAtOnce(kSetUp);
         } catch (const Database::Error& error) {
-            if (error.code != SQLITE_BUSY || tries == kTries) {
+            if (error.code != SQLITE_BUSY || std::chrono::steady_clock::now() > giveUp) {
                 throw;
             }
             database_->rollBack();
@@ -660,13 +701,21 @@ void StoreFile::closeUntouched() {
     database_.reset();
 }
 
-void StoreFile::noteDamage(const std::string& damage) {
+void StoreFile::noteDamage(const std::string& damage, std::optional<FileId> file) {
     closeUntouched();
     damage_ = damage;
+    damagedFile_ = file;
     needsRefill_ = true;
 }
 
 void StoreFile::moveAside(const std::string& goingOn) {
+    // Another game that found the same damage may have moved it already, and begun a new store in its place.
+    if (idOf(path_) != damagedFile_) {
+        logError("%s: the settings are damaged (%s), and another game has moved them aside%s", path_.c_str(),
+                 damage_->c_str(), goingOn.c_str());
+        damage_.reset();
+        return;
+    }
     std::string aside;
     for (int number = 1; aside.empty() || isThere(aside); ++number) {
         aside = formatText("%s.damaged-%d", path_.c_str(), number);

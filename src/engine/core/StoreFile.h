@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -37,6 +38,21 @@ public:
     std::optional<Setting> hold(const std::string& key);
     void release();
 
+    /// Which file a name stood for, so that one that another game has moved is told from the one in its
+    /// place.
+    struct FileId {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        bool operator==(const FileId&) const = default;
+    };
+
+    /// How a file is read without a byte of it being written.
+    struct Untouched {
+        bool readsLog =
+            true; ///< Beside something in the way that is not a file, only the database is opened.
+        bool checksPages = false;
+    };
+
     /// SQLite would keep a NaN as nothing at all.
     static bool canKeep(const Setting& value) {
         const auto* number = std::get_if<double>(&value);
@@ -51,6 +67,8 @@ private:
     };
 
     Reading read(Settings& settings);
+    /// Reads without writing a byte. Gives the error line that says why it could not, if it could not.
+    std::optional<std::string> readUntouched(Settings& settings, std::optional<FileId> found, Untouched how);
     void goOnFromCopy(Settings& settings, const std::optional<std::string>& trouble);
     /// False when the store does not hold all that the game goes on with.
     bool writeBack(const Settings& settings);
@@ -67,13 +85,15 @@ private:
     void beginWriting();
     void open();
     void closeUntouched();
-    void noteDamage(const std::string& damage);
+    void noteDamage(const std::string& damage, std::optional<FileId> file);
     void moveAside(const std::string& goingOn);
 
     std::filesystem::path path_;
     std::filesystem::path copy_;
     std::unique_ptr<Database> database_;
     std::optional<std::string> damage_; ///< Set for as long as a damaged file stands at the path.
+    std::optional<FileId> damagedFile_;
+    std::optional<FileId> opened_; ///< The file that the connection has open.
     bool needsRefill_ = false;
     bool rowsToUpgrade_ = true; ///< Until a commit has given every row the checksum of all of it.
     bool isFailureSaid_ = false;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cmath>
 #include <csignal>
@@ -14,6 +15,7 @@
 #include "drive/TemporaryFolder.h"
 #include "engine/core/Database.h"
 #include "engine/core/Journal.h"
+#include "engine/core/Log.h"
 #include "support/FileContents.h"
 
 namespace drova {
@@ -22,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 using testing::AllOf;
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -519,7 +522,10 @@ namespace {
 /// Holds the store's write lock from another process, as a second game or a backup tool could.
 class WriteLock {
 public:
-    explicit WriteLock(const fs::path& file) {
+    /// Held for itself, the store cannot even be read through SQLite's locks.
+    enum class Kind { kWriting, kForItself };
+
+    explicit WriteLock(const fs::path& file, Kind kind = Kind::kWriting) {
         std::array<int, 2> ready{};
         EXPECT_EQ(pipe(ready.data()), 0);
         EXPECT_EQ(pipe(release_.data()), 0);
@@ -527,7 +533,9 @@ public:
         if (holder_ == 0) {
             close(release_[1]);
             const Database database(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-            database.execute("BEGIN IMMEDIATE");
+            database.execute(kind == Kind::kWriting ? "BEGIN IMMEDIATE"
+                                                    : "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;"
+                                                      " SELECT * FROM settings; COMMIT");
             char byte = 0;
             (void)!write(ready[1], &byte, 1);
             (void)!read(release_[0], &byte, 1);
@@ -651,6 +659,135 @@ TEST_F(SettingsStore, ANumberThatTheFileCannotKeepIsRefusedAndTheRestSaved) {
     const Store store(file);
     EXPECT_EQ(store.getDouble("bar"), 0.5);
     EXPECT_EQ(store.getInteger("level"), 3);
+    EXPECT_THAT(errors(), IsEmpty());
+}
+
+} // namespace
+} // namespace drova
+
+namespace drova {
+namespace {
+
+TEST_F(SettingsStore, AStoreThatAnotherProgramHoldsForItselfCostsALaunchAShortWaitAtMost) {
+    for (const bool isEmptied : {false, true}) {
+        saveAndKeepACopy();
+        if (isEmptied) {
+            emptyTheStore();
+        }
+        std::optional<Store> store;
+        {
+            const WriteLock lock(file, WriteLock::Kind::kForItself);
+            const Deadline deadline;
+            store.emplace(file);
+            EXPECT_EQ(store->getInteger("level"), 5) << isEmptied;
+            store->setInteger("lives", 3);
+            store->flush();
+        }
+        EXPECT_THAT(journal.takeEvents().errors, Contains(HasSubstr("the settings cannot be saved")))
+            << isEmptied;
+        store->flush();
+        store.reset();
+        EXPECT_EQ(Store(file).getInteger("lives"), 3) << isEmptied;
+        EXPECT_EQ(Store(file).getInteger("score"), 9) << isEmptied;
+        journal.takeEvents();
+        clear();
+    }
+}
+
+TEST_F(SettingsStore, AGameWhoseStoreWasMovedAsideByAnotherSavesIntoTheNewOne) {
+    Store running(file);
+    running.setInteger("level", 5);
+    running.flush();
+    fs::rename(file, named(".damaged-1"));
+    fs::rename(named("-wal"), named(".damaged-1-wal"));
+    save("score", 9);
+    running.setInteger("lives", 3);
+    running.flush();
+    const Store store(file);
+    EXPECT_EQ(store.getInteger("level"), 5);
+    EXPECT_EQ(store.getInteger("score"), 9);
+    EXPECT_EQ(store.getInteger("lives"), 3);
+    EXPECT_THAT(errors(), IsEmpty());
+}
+
+TEST_F(SettingsStore, TwoLaunchesOnADamagedStoreKeepWhatEachSaves) {
+    constexpr int kPairs = 40;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        saveAndKeepACopy();
+        folder.write("settings.db", "S");
+        std::array<pid_t, 2> launches{};
+        for (int i = 0; i < 2; ++i) {
+            launches[i] = fork();
+            if (launches[i] == 0) {
+                Store store(file);
+                store.setInteger(i == 0 ? "first" : "second", 1);
+                store.flush();
+                _exit(0);
+            }
+        }
+        for (const pid_t launch : launches) {
+            waitpid(launch, nullptr, 0);
+        }
+        const Store store(file);
+        ASSERT_EQ(store.getInteger("first") + store.getInteger("second"), 2) << pair;
+        EXPECT_EQ(store.getInteger("level"), 5) << pair;
+        journal.takeEvents();
+        clear();
+    }
+}
+
+TEST_F(SettingsStore, DamageInAStoreThatCannotBeWrittenStillTakesTheCopy) {
+    for (const bool isFull : {false, true}) {
+        {
+            Store store(file);
+            store.setInteger("level", 5);
+            store.setString("name", "abcdef");
+            store.flush();
+        }
+        (void)Store(file);
+        const std::string bytes = flipIn("abcdef");
+        {
+            std::optional<AsOrdinaryUser> user;
+            std::optional<FullDisk> full;
+            if (isFull) {
+                full.emplace();
+            } else {
+                fs::permissions(file, fs::perms(0444));
+                fs::permissions(folder.path(), fs::perms::all);
+                user.emplace();
+            }
+            const Store store(file);
+            EXPECT_EQ(store.getString("name"), "abcdef") << isFull;
+            EXPECT_EQ(store.getInteger("level"), 5) << isFull;
+        }
+        EXPECT_THAT(journal.takeEvents().errors,
+                    Contains(AllOf(HasSubstr("damaged"),
+                                   HasSubstr("the game goes on with those of the last launch"))))
+            << isFull;
+        EXPECT_EQ(Store(file).getString("name"), "abcdef") << isFull;
+        journal.takeEvents();
+        clear();
+    }
+}
+
+TEST_F(SettingsStore, ANumberThatAnEarlierBuildKeptAsNothingIsNoDamage) {
+    save("level", 7);
+    {
+        // As an earlier build saved a NaN: no value, under the checksum of the number.
+        const Database database(file, SQLITE_OPEN_READWRITE);
+        database.execute(
+            "INSERT INTO settings (key, value, is_bool, checksum, row_checksum) VALUES ('bar', NULL, 0, 0, "
+            "0)");
+        const auto update = database.prepare("UPDATE settings SET row_checksum = ? WHERE key = 'bar'");
+        const std::string image = "bar\0"s + "2\0"s + formatText("%a", std::nan("")) + "\0"s + "0";
+        sqlite3_bind_int(
+            update.get(), 1,
+            static_cast<int>(crc32_z(0, reinterpret_cast<const Bytef*>(image.data()), image.size())));
+        database.step(update);
+    }
+    const Store store(file);
+    EXPECT_EQ(store.getInteger("level"), 7);
+    EXPECT_EQ(store.find("bar"), nullptr);
     EXPECT_THAT(errors(), IsEmpty());
 }
 

@@ -326,16 +326,6 @@ std::string cannotBeRead(const std::string& file, const std::string& why) {
     return formatText("%s: the settings cannot be read (%s)", file.c_str(), why.c_str());
 }
 
-/// The error line that says why it could not be read, if it could not.
-std::optional<std::string> readUntouchedOrSayWhy(const fs::path& path, Settings& settings, Untouched how) {
-    try {
-        readUntouched(path, settings, how);
-        return std::nullopt;
-    } catch (const std::exception& error) {
-        return cannotBeRead(path, error.what());
-    }
-}
-
 /// The draft of the copy, which one launch at a time may hold. A launch that finds it held leaves the copy to
 /// the one that holds it: it is refreshing the copy from the same store.
 class Draft {
@@ -420,7 +410,7 @@ StoreFile::Reading StoreFile::read(Settings& settings) {
     }
     const auto found = idOf(path_);
     if (obstacle) {
-        return {.trouble = readUntouched(settings, found, {.readsLog = obstacle->isFile}),
+        return {.trouble = readWithoutWriting(settings, found, {.readsLog = obstacle->isFile}),
                 .isReadOnly = true};
     }
     try {
@@ -436,13 +426,13 @@ StoreFile::Reading StoreFile::read(Settings& settings) {
         database_.reset();
     }
     // As when the disk is full and a store cut to nothing cannot be set up: what it holds can still be read.
-    return {.trouble = readUntouched(settings, found, {})};
+    return {.trouble = readWithoutWriting(settings, found, {})};
 }
 
-std::optional<std::string> StoreFile::readUntouched(Settings& settings, std::optional<FileId> found,
-                                                    Untouched how) {
+std::optional<std::string> StoreFile::readWithoutWriting(Settings& settings, std::optional<FileId> found,
+                                                         Untouched how) {
     try {
-        drova::readUntouched(path_, settings, how);
+        readUntouched(path_, settings, how);
     } catch (const Database::Error& error) {
         if (!isDamage(error)) {
             return cannotBeRead(path_, error.what());
@@ -569,10 +559,12 @@ std::optional<Settings> StoreFile::readCopy() const {
     }
     // Read without writing, since the disk may be full.
     Settings kept;
-    if (readUntouchedOrSayWhy(copy_, kept, {.readsLog = false, .checksPages = true}) || kept.empty()) {
+    try {
+        readUntouched(copy_, kept, {.readsLog = false, .checksPages = true});
+    } catch (const std::exception&) {
         return std::nullopt;
     }
-    return kept;
+    return kept.empty() ? std::nullopt : std::optional(std::move(kept));
 }
 
 // A connection that is open keeps the files that it opened; only a new one can meet something in the way.
@@ -671,11 +663,12 @@ void StoreFile::commit(const Settings& changes, const Settings& known) {
 void StoreFile::open() {
     std::error_code ignored;
     fs::create_directories(path_.parent_path(), ignored);
+    opened_ = idOf(path_);
     if (const auto size = fs::file_size(path_, ignored); !ignored && size > 0 && size < kHeaderBytes) {
         throw Database::Error(SQLITE_NOTADB, "it is too short to be a database");
     }
     database_ = std::make_unique<Database>(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    opened_ = idOf(path_);
+    opened_ = idOf(path_); // It may have been made just now.
 
     // SQLite does not wait for another game that is making the same file at the same moment, so the tries
     // are its own; one that holds the file for itself is waited for as long as a save would wait.

@@ -68,7 +68,8 @@ private:
 
     Reading read(Settings& settings);
     /// Reads without writing a byte. Gives the error line that says why it could not, if it could not.
-    std::optional<std::string> readUntouched(Settings& settings, std::optional<FileId> found, Untouched how);
+    std::optional<std::string> readWithoutWriting(Settings& settings, std::optional<FileId> found,
+                                                  Untouched how);
     void goOnFromCopy(Settings& settings, const std::optional<std::string>& trouble);
     /// False when the store does not hold all that the game goes on with.
     bool writeBack(const Settings& settings);

@@ -1,7 +1,9 @@
 #include "engine/core/Store.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -788,6 +790,30 @@ TEST_F(SettingsStore, ANumberThatAnEarlierBuildKeptAsNothingIsNoDamage) {
     const Store store(file);
     EXPECT_EQ(store.getInteger("level"), 7);
     EXPECT_EQ(store.find("bar"), nullptr);
+    EXPECT_THAT(errors(), IsEmpty());
+}
+
+} // namespace
+} // namespace drova
+
+namespace drova {
+namespace {
+
+TEST_F(SettingsStore, ALaunchThatCannotOpenTheDraftLeavesItToTheLaunchThatHoldsIt) {
+    saveAndKeepACopy();
+    const fs::path draft = named(".last-good.part");
+    folder.write("settings.db.last-good.part", "");
+    const int held = open(draft.c_str(), O_RDWR);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    fs::permissions(draft, fs::perms::none);
+    fs::permissions(folder.path(), fs::perms::all);
+    fs::permissions(file, fs::perms::all);
+    {
+        const AsOrdinaryUser user;
+        EXPECT_EQ(Store(file).getInteger("level"), 5);
+    }
+    EXPECT_TRUE(fs::exists(draft));
+    close(held);
     EXPECT_THAT(errors(), IsEmpty());
 }
 
